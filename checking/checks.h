@@ -1,0 +1,31 @@
+#pragma once
+
+#include "checking/answer_box.h"
+#include "model/exercise.h"
+
+namespace algebrino {
+
+// Row 1: judges the five boxes of one product, from boxes[firstBox] (1 or 6): factor, first
+// term, sign, second factor, second term. Every box is recoloured, right ones too. True when
+// all five are right.
+bool CheckDistribution(const BoxTable& boxes, int firstBox, int factor, int first, int second, bool xFirst);
+
+// Row 2: judges one reduced product in boxes[box] (11 or 12), terms in the statement's order,
+// and colours it.
+bool CheckReducedProduct(const BoxTable& boxes, int box, int factor, int first, int second, bool xFirst);
+
+// Row 3: boxes[13] must hold the two reduced products of row 2 joined; colours it.
+bool CheckExpandedSum(const BoxTable& boxes, const Exercise& exercise);
+
+// Row 4: boxes[14] must hold the reduced sum, x term first or constant first. Colours nothing.
+bool CheckReducedSum(const BoxTable& boxes, const Exercise& exercise);
+
+// The x coefficient and the constant of a reduced product, or of the sum of both products.
+struct ReducedTerms {
+    int X = 0;
+    int Constant = 0;
+};
+ReducedTerms ReducedProduct(int factor, int first, int second, bool xFirst);
+ReducedTerms ReducedSum(const Exercise& exercise);
+
+} // namespace algebrino

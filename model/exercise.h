@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/level.h"
+
+#include <cstdint>
+#include <memory>
+#include <random>
+
+namespace algebrino {
+
+// One exercise: one or two products k(t1 + t2). First* is the number of the term written first
+// inside the parenthesis, Second* that of the term written second; XFirst* tells which of the
+// two carries x. All zero before the first draw.
+struct Exercise {
+    std::int16_t Factor1 = 0;
+    std::int16_t First1 = 0;
+    std::int16_t Second1 = 0;
+    bool XFirst1 = false;
+    std::int16_t Factor2 = 0;
+    std::int16_t First2 = 0;
+    std::int16_t Second2 = 0;
+    bool XFirst2 = false;
+
+    friend bool operator==(const Exercise&, const Exercise&) = default;
+};
+
+// R(n): an integer uniform over 0..n-1. Passed in, so that tests can script the draws.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual int Next(int n) = 0;
+};
+
+// The program's generator, seeded once from the clock when it is made.
+class ClockRandomSource final : public RandomSource {
+public:
+    ClockRandomSource();
+    int Next(int n) override;
+
+private:
+    std::mt19937 generator_;
+};
+
+// A magnitude in 1..11, then at an even level a sign; the magnitude is always drawn first.
+std::int8_t DrawCoefficient(LevelValue level, RandomSource& random);
+
+// True exactly when R(2) gives 0.
+bool TossCoin(RandomSource& random);
+
+// Overwrites the first product, and above level 2 the second one too, in the fixed order of
+// draws: factor (redrawn whole while its magnitude is 1), first number, second number, x-first.
+void DrawExercise(Exercise& exercise, LevelValue level, RandomSource& random);
+
+} // namespace algebrino

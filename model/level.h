@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace algebrino {
+
+// The current level: one unsigned byte. Only two of its properties matter, and both are read
+// unsigned: its parity (odd: positive numbers only) and whether it is above 2 (two products).
+using LevelValue = std::uint8_t;
+
+inline constexpr LevelValue StartLevel = 1;
+
+constexpr bool PositiveOnly(LevelValue level) { return level % 2u == 1u; }
+constexpr bool HasTwoProducts(LevelValue level) { return level > 2u; }
+
+// Raised when a text is not a decimal integer. Its message names the refused text.
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decimal text to a 32-bit signed integer: an optional "+" or "-" followed by ASCII digits,
+// nothing else (no blanks, no hexadecimal), within the 32-bit range. Anything else raises
+// EConvertError with the message "'<text>' is not a valid integer value".
+std::int32_t StrToInt(std::string_view text);
+
+// The level that the level box's text selects: 1 for an empty text, otherwise the low eight
+// bits of the number, taken unsigned ("256" gives 0, "-1" gives 255). Raises EConvertError
+// for a text that is not a number.
+LevelValue LevelFromText(std::string_view text);
+
+} // namespace algebrino
