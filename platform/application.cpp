@@ -1,0 +1,40 @@
+#include "platform/application.h"
+
+#include "platform/exceptions.h"
+
+namespace algebrino::platform {
+
+TForm::TForm(QWidget* parent) : QWidget(parent) {}
+
+void TForm::DoCreate()
+{
+    Guarded([this] { FormCreate(this); });
+}
+
+TApplication::TApplication(const char* programName) : argv_{const_cast<char*>(programName), nullptr}
+{
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+}
+
+TApplication::~TApplication()
+{
+    // The window and its controls go before the toolkit they live on.
+    mainForm_.reset();
+    app_.reset();
+}
+
+void TApplication::Initialize()
+{
+    QApplication::setApplicationName(QStringLiteral("algebrino"));
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+int TApplication::Run()
+{
+    if (!mainForm_)
+        return 0;
+    mainForm_->show();
+    return QApplication::exec();
+}
+
+} // namespace algebrino::platform

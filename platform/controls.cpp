@@ -1,0 +1,182 @@
+#include "platform/controls.h"
+
+#include "platform/exceptions.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+#include <limits>
+
+namespace algebrino::platform {
+
+QColor ToQColor(TColor colour, const QPalette& palette)
+{
+    if (colour == clWindow)
+        return palette.color(QPalette::Active, QPalette::Base);
+    return QColor(static_cast<int>(colour & 0xFFu), static_cast<int>((colour >> 8) & 0xFFu),
+                  static_cast<int>((colour >> 16) & 0xFFu));
+}
+
+// --- TLabel
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    if (autoSize_)
+        adjustSize();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    if (autoSize_)
+        adjustSize();
+}
+
+// --- TEdit
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // A line edit stops at 32,767 characters unless told otherwise.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TEdit::SetColor(TColor colour)
+{
+    colour_ = colour;
+    ApplyColour();
+}
+
+void TEdit::ApplyColour()
+{
+    // The Base role of every colour group, so that the box shows its colour whether it has the
+    // focus or not, and whether it is read-only or not.
+    QPalette p = palette();
+    const QColor c = ToQColor(colour_, QApplication::palette(this));
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Base, c);
+    setPalette(p);
+}
+
+void TEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    // The system's text-field colour may change while the program runs.
+    if (event->type() == QEvent::ApplicationPaletteChange && colour_ == clWindow)
+        ApplyColour();
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (OnDblClick)
+        Guarded([this] { OnDblClick(this); });
+}
+
+// --- TButton
+
+TButton::TButton(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick)
+            Guarded([this] { OnClick(this); });
+    });
+}
+
+// --- TComboBox
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(this, &QComboBox::editTextChanged, this, [this] {
+        if (OnChange)
+            Guarded([this] { OnChange(this); });
+    });
+}
+
+// --- TImage
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::SetPicture(const QImage& picture)
+{
+    picture_ = picture;
+    cache_ = QPixmap();
+    update();
+}
+
+void TImage::SetPictureFile(const QString& file)
+{
+    pictureFile_ = file;
+    SetPicture(QImage(file));
+}
+
+void TImage::SetProportional(bool on)
+{
+    proportional_ = on;
+    cache_ = QPixmap();
+    update();
+}
+
+void TImage::SetTransparent(bool on)
+{
+    transparent_ = on;
+    cache_ = QPixmap();
+    update();
+}
+
+QRect TImage::PictureRect() const
+{
+    if (picture_.isNull())
+        return {};
+    QSize size = picture_.size();
+    if (proportional_ && (size.width() > width() || size.height() > height()))
+        size = size.scaled(this->size(), Qt::KeepAspectRatio);
+    return QRect(QPoint(0, 0), size);
+}
+
+void TImage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    cache_ = QPixmap();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    const QRect target = PictureRect();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+    if (cache_.isNull() || cache_.size() != pixels) {
+        QImage image = picture_.convertToFormat(QImage::Format_ARGB32);
+        if (transparent_) {
+            // The colour of the bottom left pixel is the background: it is not drawn.
+            const QRgb background = image.pixel(0, image.height() - 1);
+            for (int y = 0; y < image.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    if (line[x] == background)
+                        line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+        // Scaling after removing the background keeps the lines smooth and the rest clear.
+        cache_ = QPixmap::fromImage(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        cache_.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(target.topLeft(), cache_);
+}
+
+} // namespace algebrino::platform

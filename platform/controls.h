@@ -1,0 +1,142 @@
+#pragma once
+
+// Our controls over Qt Widgets: the few properties and events the window relies on, with the
+// names it uses. Each handler runs inside Guarded, so an exception never crosses Qt's loop.
+
+#include "checking/answer_box.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace algebrino::platform {
+
+using TObject = QObject;
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// The colour a TColor stands for in a widget's palette: system colours from the palette.
+QColor ToQColor(TColor colour, const QPalette& palette);
+
+// A text label. With AutoSize it fits its caption; otherwise it keeps its rectangle and, with
+// WordWrap, breaks its caption at word boundaries. Captions are plain text, never markup.
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(bool autoSize READ AutoSize WRITE SetAutoSize)
+
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+    bool Visible() const { return isVisibleTo(parentWidget()); }
+    void SetVisible(bool visible) { setVisible(visible); }
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+private:
+    bool autoSize_ = true;
+};
+
+// A one-line answer box: any text, of any length, no filter.
+class TEdit : public QLineEdit, public AnswerBox {
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    std::string Text() const override { return text().toStdString(); }
+    void SetText(const QString& text) { setText(text); }
+    void Clear() { clear(); }
+    bool Visible() const { return isVisibleTo(parentWidget()); }
+    void SetVisible(bool visible) { setVisible(visible); }
+    bool ReadOnly() const { return isReadOnly(); }
+    void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+    TColor Color() const { return colour_; }
+    void SetColor(TColor colour) override;
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+    TNotifyEvent OnDblClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyColour();
+    TColor colour_ = clWindow;
+};
+
+// A push button that is never the window's default: Enter and Escape do not press it.
+class TButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TButton(QWidget* parent = nullptr);
+
+    int Top() const { return y(); }
+    void SetTop(int top) { move(x(), top); }
+    bool Visible() const { return isVisibleTo(parentWidget()); }
+    void SetVisible(bool visible) { setVisible(visible); }
+
+    TNotifyEvent OnClick;
+};
+
+// An editable drop-down list. OnChange fires at every change of its text: a keystroke, a pick
+// from the list, emptying. Typed texts are never added to the list, and nothing is completed.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+
+    QString Text() const { return currentText(); }
+
+    TNotifyEvent OnChange;
+};
+
+// A picture. With Proportional, scaled down to fit, aspect kept, at the top left; with
+// Transparent, the pixels of the colour of the bottom left pixel are not drawn.
+class TImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString pictureFile READ PictureFile WRITE SetPictureFile)
+    Q_PROPERTY(bool proportional READ Proportional WRITE SetProportional)
+    Q_PROPERTY(bool transparent READ Transparent WRITE SetTransparent)
+
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    QImage Picture() const { return picture_; }
+    void SetPicture(const QImage& picture);
+    // The picture from a file or a resource; the window description names it this way.
+    QString PictureFile() const { return pictureFile_; }
+    void SetPictureFile(const QString& file);
+    bool Proportional() const { return proportional_; }
+    void SetProportional(bool on);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool on);
+    bool Visible() const { return isVisibleTo(parentWidget()); }
+    void SetVisible(bool visible) { setVisible(visible); }
+
+    // The rectangle the picture is drawn into, in the control's coordinates.
+    QRect PictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString pictureFile_;
+    QImage picture_;
+    bool proportional_ = false;
+    bool transparent_ = false;
+    QPixmap cache_; // the picture as drawn, made again only when something changes
+};
+
+} // namespace algebrino::platform

@@ -1,0 +1,28 @@
+#include "window/advice.h"
+
+#include "window/jeu.h"
+
+namespace algebrino {
+
+void TForm1::ShowAdvice(const QString& Text, bool Show)
+{
+    Image1->SetVisible(Show);
+    Button3->SetVisible(Show);
+    conseil->SetCaption(Text);
+}
+
+void TForm1::Button3Click(TObject*) { ShowAdvice(QString(), false); }
+
+void TForm1::Edit1DblClick(TObject* Sender)
+{
+    // The hint depends only on the box's place in its product: Edit6..Edit10 share Edit1..Edit5's.
+    for (std::size_t i = 1; i <= 10; ++i)
+        if (Boxes[i] == Sender) {
+            ShowAdvice(Hints[i <= 5 ? i : i - 5], true);
+            return;
+        }
+}
+
+void TForm1::Edit11DblClick(TObject*) { ShowAdvice(advice::ReduceProducts, true); }
+
+} // namespace algebrino

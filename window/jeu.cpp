@@ -1,0 +1,106 @@
+#include "window/jeu.h"
+
+#include "window/fonts.h"
+#include "window/ui_form1.h"
+
+namespace algebrino {
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1>())
+{
+    RegisterFallbackFonts();
+    ui_->setupUi(this);
+    ApplyStoredFonts(this);
+    move(12, 27); // the stored position, frame included; the description only keeps the size
+
+    Button1 = ui_->Button1;
+    ComboBox1 = ui_->ComboBox1;
+    Label1 = ui_->Label1;
+    consigne = ui_->consigne;
+    Label3 = ui_->Label3;
+    Label4 = ui_->Label4;
+    Label5 = ui_->Label5;
+    Edit1 = ui_->Edit1;
+    Edit2 = ui_->Edit2;
+    Label6 = ui_->Label6;
+    Edit3 = ui_->Edit3;
+    Edit4 = ui_->Edit4;
+    Edit5 = ui_->Edit5;
+    Label7 = ui_->Label7;
+    Edit6 = ui_->Edit6;
+    Edit7 = ui_->Edit7;
+    Label8 = ui_->Label8;
+    Edit8 = ui_->Edit8;
+    Edit9 = ui_->Edit9;
+    Edit10 = ui_->Edit10;
+    Label9 = ui_->Label9;
+    Label10 = ui_->Label10;
+    Label11 = ui_->Label11;
+    Label12 = ui_->Label12;
+    Label13 = ui_->Label13;
+    Label14 = ui_->Label14;
+    Edit11 = ui_->Edit11;
+    Label15 = ui_->Label15;
+    Label16 = ui_->Label16;
+    Label17 = ui_->Label17;
+    Label18 = ui_->Label18;
+    Edit12 = ui_->Edit12;
+    Label19 = ui_->Label19;
+    Edit13 = ui_->Edit13;
+    Label20 = ui_->Label20;
+    Edit14 = ui_->Edit14;
+    Button2 = ui_->Button2;
+    Image1 = ui_->Image1;
+    conseil = ui_->conseil;
+    Button3 = ui_->Button3;
+    Button4 = ui_->Button4;
+
+    // Event bindings of the description.
+    auto bind = [this](auto handler) { return [this, handler](TObject* sender) { (this->*handler)(sender); }; };
+    Button1->OnClick = bind(&TForm1::Button1Click);
+    ComboBox1->OnChange = bind(&TForm1::ComboBox1Change);
+    for (TEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+        box->OnDblClick = bind(&TForm1::Edit1DblClick);
+    Edit11->OnDblClick = bind(&TForm1::Edit11DblClick);
+    Edit12->OnDblClick = bind(&TForm1::Edit11DblClick);
+    Button2->OnClick = bind(&TForm1::Button2Click);
+    Button3->OnClick = bind(&TForm1::Button3Click);
+    Button4->OnClick = bind(&TForm1::Button4Click);
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate(TObject*)
+{
+    Random = std::make_unique<ClockRandomSource>();
+
+    const std::array<TLabel*, 18> symbols{Label3,  Label6,  Label7,  Label8,  Label9,  Label10,
+                                          Label11, Label12, Label13, Label14, Label4,  Label15,
+                                          Label16, Label17, Label18, Label19, Label5,  Label20};
+    for (int i = 1; i <= 18; ++i)
+        Symbols[static_cast<std::size_t>(i)] = symbols[static_cast<std::size_t>(i - 1)];
+
+    const std::array<TEdit*, 14> boxes{Edit1, Edit2, Edit3,  Edit4,  Edit5,  Edit6,  Edit7,
+                                       Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14};
+    for (int i = 1; i <= 14; ++i) {
+        Boxes[static_cast<std::size_t>(i)] = boxes[static_cast<std::size_t>(i - 1)];
+        answerBoxes_[i] = Boxes[static_cast<std::size_t>(i)];
+    }
+
+    Level = StartLevel;
+}
+
+void TForm1::ComboBox1Change(TObject*)
+{
+    // A refused text raises EConvertError here; Level keeps its value and the error box says why.
+    Level = LevelFromText(ComboBox1->Text().toStdString());
+}
+
+void TForm1::Button4Click(TObject*) { Close(); }
+
+} // namespace algebrino

@@ -1,0 +1,120 @@
+#pragma once
+
+// The exercise window: its controls, its event handlers, and the state of the exercise under
+// way (level, exercise, hints, the tables of boxes and symbols).
+
+#include "checking/answer_box.h"
+#include "model/exercise.h"
+#include "model/level.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+namespace algebrino {
+
+using platform::TButton;
+using platform::TComboBox;
+using platform::TEdit;
+using platform::TImage;
+using platform::TLabel;
+using platform::TObject;
+
+class TForm1 : public platform::TForm {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, made from the window description (form1.ui).
+    TButton* Button1;
+    TComboBox* ComboBox1;
+    TLabel* Label1;
+    TLabel* consigne;
+    TLabel* Label3;
+    TLabel* Label4;
+    TLabel* Label5;
+    TEdit* Edit1;
+    TEdit* Edit2;
+    TLabel* Label6;
+    TEdit* Edit3;
+    TEdit* Edit4;
+    TEdit* Edit5;
+    TLabel* Label7;
+    TEdit* Edit6;
+    TEdit* Edit7;
+    TLabel* Label8;
+    TEdit* Edit8;
+    TEdit* Edit9;
+    TEdit* Edit10;
+    TLabel* Label9;
+    TLabel* Label10;
+    TLabel* Label11;
+    TLabel* Label12;
+    TLabel* Label13;
+    TLabel* Label14;
+    TEdit* Edit11;
+    TLabel* Label15;
+    TLabel* Label16;
+    TLabel* Label17;
+    TLabel* Label18;
+    TEdit* Edit12;
+    TLabel* Label19;
+    TEdit* Edit13;
+    TLabel* Label20;
+    TEdit* Edit14;
+    TButton* Button2;
+    TImage* Image1;
+    TLabel* conseil;
+    TButton* Button3;
+    TButton* Button4;
+
+    // Event handlers.
+    void ComboBox1Change(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void FormCreate(TObject* Sender) override;
+    void Button2Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void Edit1DblClick(TObject* Sender);
+    void Edit11DblClick(TObject* Sender);
+    void Button4Click(TObject* Sender);
+
+    // The board.
+    void ShowAdvice(const QString& Text, bool Show);
+    void ResetBoard();
+    void ShowStatement();
+    void OpenStage(std::uint8_t Stage);
+    void Congratulate();
+
+    // State of the exercise.
+    LevelValue Level = StartLevel;      // set by the level box only
+    algebrino::Exercise Exercise;       // the numbers of the statement
+    std::array<QString, 6> Hints;       // Hints[1..5]: the hints of row 1's five kinds of box
+    std::array<TEdit*, 15> Boxes{};     // Boxes[1..14]: Edit1..Edit14
+    std::array<TLabel*, 19> Symbols{};  // Symbols[1..18]: the symbol labels, one run per row
+    std::unique_ptr<RandomSource> Random; // R(n); seeded from the clock when the window is made
+
+    // The level the exercise under way was drawn at. A level picked during an exercise counts
+    // from the next "Nouvelle consigne" on, so the rows keep judging what the statement shows.
+    LevelValue ExerciseLevel() const { return exerciseLevel_; }
+
+private:
+    bool TwoProducts() const { return HasTwoProducts(exerciseLevel_); }
+    void OpenBox(TEdit* box);
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    BoxTable answerBoxes_;
+    LevelValue exerciseLevel_ = StartLevel;
+};
+
+// The program's window, made by the application object at start.
+extern TForm1* Form1;
+
+} // namespace algebrino

@@ -1,0 +1,148 @@
+// The flow of one exercise: a new statement, then row by row until the congratulation. The row
+// that "Valider" judges is told by where the button stands: 160, 208, 256 or 304.
+
+#include "checking/checks.h"
+#include "model/texts.h"
+#include "window/advice.h"
+#include "window/jeu.h"
+
+namespace algebrino {
+
+namespace {
+
+constexpr int Row1Top = 160;
+constexpr int Row2Top = 208;
+constexpr int Row3Top = 256;
+constexpr int Row4Top = 304;
+
+} // namespace
+
+void TForm1::Button1Click(TObject*)
+{
+    ResetBoard();
+    exerciseLevel_ = Level;
+    DrawExercise(Exercise, exerciseLevel_, *Random);
+    ShowStatement();
+}
+
+void TForm1::ResetBoard()
+{
+    Button2->SetTop(Row1Top);
+    ShowAdvice(QString(), false);
+    for (std::size_t i = 1; i <= 14; ++i)
+        Boxes[i]->SetVisible(false);
+    for (std::size_t i = 1; i <= 18; ++i)
+        Symbols[i]->SetVisible(false);
+    Hints = {QString(), advice::Hint1, advice::Hint2, advice::Hint3, advice::Hint4, advice::Hint5};
+}
+
+void TForm1::OpenBox(TEdit* box)
+{
+    // A row opens clean: empty, editable, and in the window colour whatever it was judged before.
+    box->SetVisible(true);
+    box->Clear();
+    box->SetReadOnly(false);
+    box->SetColor(clWindow);
+}
+
+void TForm1::ShowStatement()
+{
+    consigne->SetCaption(QString::fromStdString(StatementText(Exercise, exerciseLevel_)));
+    const std::size_t symbols = TwoProducts() ? 10 : 3;
+    for (std::size_t i = 1; i <= symbols; ++i)
+        Symbols[i]->SetVisible(true);
+    const std::size_t boxes = TwoProducts() ? 10 : 5;
+    for (std::size_t i = 1; i <= boxes; ++i)
+        OpenBox(Boxes[i]);
+    Button2->SetVisible(true);
+    Boxes[1]->SetFocus();
+}
+
+void TForm1::Button2Click(TObject*)
+{
+    const auto& e = Exercise;
+    switch (Button2->Top()) {
+    case Row1Top: {
+        bool right = CheckDistribution(answerBoxes_, 1, e.Factor1, e.First1, e.Second1, e.XFirst1);
+        if (right && TwoProducts())
+            right = CheckDistribution(answerBoxes_, 6, e.Factor2, e.First2, e.Second2, e.XFirst2);
+        if (right)
+            OpenStage(1);
+        else
+            ShowAdvice(advice::Errors, true);
+        break;
+    }
+    case Row2Top: {
+        bool right = CheckReducedProduct(answerBoxes_, 11, e.Factor1, e.First1, e.Second1, e.XFirst1);
+        if (right && TwoProducts())
+            right = CheckReducedProduct(answerBoxes_, 12, e.Factor2, e.First2, e.Second2, e.XFirst2);
+        if (right)
+            OpenStage(2);
+        else
+            ShowAdvice(TwoProducts() ? advice::Errors : advice::ReduceProducts, true);
+        break;
+    }
+    case Row3Top:
+        if (CheckExpandedSum(answerBoxes_, e))
+            OpenStage(3);
+        else
+            ShowAdvice(advice::ExpandedSumWrong, true);
+        break;
+    case Row4Top:
+        if (CheckReducedSum(answerBoxes_, e))
+            Congratulate();
+        else
+            ShowAdvice(advice::ReducedSumWrong, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::OpenStage(std::uint8_t Stage)
+{
+    ShowAdvice(QString(), false);
+    switch (Stage) {
+    case 1:
+        for (std::size_t i = 1; i <= 10; ++i)
+            Boxes[i]->SetReadOnly(true);
+        OpenBox(Boxes[11]);
+        if (TwoProducts())
+            OpenBox(Boxes[12]);
+        for (std::size_t i = 11; i <= (TwoProducts() ? 16u : 11u); ++i)
+            Symbols[i]->SetVisible(true);
+        Button2->SetTop(Row2Top);
+        Boxes[11]->SetFocus();
+        break;
+    case 2:
+        Boxes[11]->SetReadOnly(true);
+        Boxes[12]->SetReadOnly(true);
+        if (!TwoProducts()) {
+            Congratulate();
+            break;
+        }
+        OpenBox(Boxes[13]);
+        Symbols[17]->SetVisible(true);
+        Button2->SetTop(Row3Top);
+        Boxes[13]->SetFocus();
+        break;
+    case 3:
+        Boxes[13]->SetReadOnly(true);
+        OpenBox(Boxes[14]);
+        Symbols[18]->SetVisible(true);
+        Button2->SetTop(Row4Top);
+        Boxes[14]->SetFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::Congratulate()
+{
+    Boxes[14]->SetReadOnly(true);
+    ShowAdvice(advice::Congratulation, true);
+    Button2->SetVisible(false);
+}
+
+} // namespace algebrino
