@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace algebrino {
 
@@ -14,6 +15,7 @@ namespace algebrino {
 class ScriptedRandom final : public RandomSource {
 public:
     ScriptedRandom(std::initializer_list<std::pair<int, int>> script) : script_(script) {}
+    explicit ScriptedRandom(const std::vector<std::pair<int, int>>& script) : script_(script.begin(), script.end()) {}
 
     int Next(int n) override
     {
