@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Plays the real program on a virtual X display with real keyboard and mouse events, the way a
+# pupil would at level 1: a first try at row 1 (wrong, with pink boxes), then the answers worked
+# out from which boxes stay pink, row 2, the congratulation. Leaves two screenshots.
+#   real_window_test.sh PATH/TO/algebrino SCREENSHOT_DIR
+set -euo pipefail
+program=$1
+shots=$2
+mkdir -p "$shots"
+convert=/usr/bin/convert # another convert may come first on PATH
+import=/usr/bin/import
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display, chosen by the server itself.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work"
+unset QT_QPA_PLATFORM
+
+"$program" 2>"$work/program.log" &
+app=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ALGEBRINO$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the window's client area on screen
+
+shot() { "$import" -window root "$work/screen.png"; }
+# The colours of points of the window, as hexadecimal RRGGBB, one per argument "x,y".
+colours() {
+    local format=""
+    for point in "$@"; do format+="%[hex:p{$((X + ${point%,*})),$((Y + ${point#*,}))}] "; done
+    "$convert" "$work/screen.png" -format "$format" info:
+}
+
+# Wait for the first painted frame: the face of the window where "Niveau" stands.
+for _ in $(seq 200); do
+    shot
+    [ "$(colours 250,100)" != "000000 " ] && break
+    sleep 0.05
+done
+
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.05; }
+type_into() { # x y text: click into a box, select what it holds, type over it
+    click "$1" "$2"
+    xdotool key ctrl+a
+    if [ -n "$3" ]; then xdotool type --delay 5 -- "$3"; else xdotool key BackSpace; fi
+}
+valider() { click 940 $(($1 + 16)); sleep 0.2; shot; }
+
+click 124 56 # "Nouvelle consigne" at level 1
+sleep 0.2
+
+# Row 1 of one product: the points where a box is typed into and where its colour is read.
+box_x=(108 204 256 308 404)
+box_colour_x=(139 235 259 339 435)
+factors=(2 3 4 5 6 7 8 9 10 11)
+terms=(x 2x 3x 4x 5x 6x 7x 8x 9x 10x 11x 1 2 3 4 5 6 7 8 9 10 11)
+found=("" "" "+" "" "")
+pink=FA6496
+first_wrong=1
+for round in $(seq 0 21); do
+    for box in 0 1 3 4; do
+        [ -n "${found[$box]}" ] && continue
+        if [ "$box" = 0 ] || [ "$box" = 3 ]; then candidate=${factors[$round]:-2}; else candidate=${terms[$round]}; fi
+        type_into "${box_x[$box]}" 179 "$candidate"
+        tried[$box]=$candidate
+    done
+    [ "$round" = 0 ] && type_into "${box_x[2]}" 179 "+"
+    valider 160
+    read -r -a seen <<<"$(colours "${box_colour_x[0]},179" "${box_colour_x[1]},179" "${box_colour_x[3]},179" "${box_colour_x[4]},179")"
+    any_pink=0
+    index=0
+    for box in 0 1 3 4; do
+        if [ "${seen[$index]}" = "$pink" ]; then
+            any_pink=1
+        elif [ -z "${found[$box]}" ]; then
+            found[$box]=${tried[$box]}
+        fi
+        index=$((index + 1))
+    done
+    if [ "$any_pink" = 1 ] && [ "$first_wrong" = 1 ]; then
+        cp "$work/screen.png" "$shots/wrong-answer.png"
+        first_wrong=0
+    fi
+    [ -n "${found[0]}" ] && [ -n "${found[1]}" ] && [ -n "${found[3]}" ] && [ -n "${found[4]}" ] && break
+done
+echo "row 1: ${found[*]}"
+[ "$first_wrong" = 0 ] || { echo "no wrong answer was seen on the way" >&2; exit 1; }
+[ "${found[0]}" = "${found[3]}" ] || { echo "the two factors differ" >&2; exit 1; }
+
+# Row 2 from the terms found: k(ax+b) or k(a+bx).
+coefficient() { local t=${1%x}; echo "${t:-1}"; }
+k=${found[0]}
+if [[ ${found[1]} == *x ]]; then
+    row2="$((k * $(coefficient "${found[1]}")))x+$((k * found[4]))"
+else
+    row2="$((k * found[1]))+$((k * $(coefficient "${found[4]}")))x"
+fi
+echo "row 2: $row2"
+type_into 160 227 "$row2"
+valider 208
+cp "$work/screen.png" "$shots/congratulation.png"
+
+# The owl's bubble is up (its top edge is drawn in black) and "Valider" is gone.
+read -r -a seen <<<"$(colours 600,305 600,306 600,307 600,308 940,224 160,227)"
+case " ${seen[*]:0:4} " in *" 000000 "*) ;; *)
+    echo "the bubble is not shown: ${seen[*]}" >&2
+    exit 1
+    ;;
+esac
+[ "${seen[4]}" = "$(colours 940,400 | tr -d ' ')" ] || { echo "Valider is still shown" >&2; exit 1; }
+[ "${seen[5]}" != "$pink" ] || { echo "row 2 is still pink" >&2; exit 1; }
+
+click 868 48 # "Quitter"
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$app" 2>/dev/null; then
+    echo "the program did not end on Quitter" >&2
+    exit 1
+fi
+wait "$app"
+app=
+echo "real window: a whole level-1 exercise played"
