@@ -16,6 +16,7 @@ PALETTE = {  # the standard 16 colours, one XPM character each
 }
 # Along the diagonal, from the upper left to the lower right.
 BANDS = ["9", "d", "5", "f", "c", "e", "b", "a", "2", "6"]
+WIDTHS = [1.6, 1.3, 1.1, 0.6, 1.0, 1.0, 1.2, 1.0, 0.9, 1.3]  # red gets its share of the corner
 
 
 def swirl():
@@ -27,8 +28,12 @@ def swirl():
             dx, dy = x - 15.5, y - 15.5
             radius = math.hypot(dx, dy)
             angle = math.atan2(dy, dx)
-            t = (x + y) / 62.0 + 0.09 * math.sin(2 * angle + radius / 3.0)
-            band = min(len(BANDS) - 1, max(0, int(t * len(BANDS))))
+            t = (x + y) / 62.0 + 0.11 * math.sin(2 * angle + radius / 2.5)
+            position = t * sum(WIDTHS)
+            band = 0
+            while band < len(BANDS) - 1 and position > WIDTHS[band]:
+                position -= WIDTHS[band]
+                band += 1
             row.append(BANDS[band])
         pixels.append(row)
     return pixels
