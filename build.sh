@@ -17,8 +17,9 @@ run | test) ;;
 esac
 
 packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev)
-# The tests also play the real window on a virtual X display and look at what it shows.
-[ "$mode" = test ] && packages+=(xvfb xauth xdotool x11-utils imagemagick)
+# The tests also play the real window on a virtual X display and look at what it shows, run it
+# under valgrind, and fuzz the rules with clang's libFuzzer.
+[ "$mode" = test ] && packages+=(xvfb xauth xdotool x11-utils imagemagick valgrind clang libclang-rt-14-dev)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -32,10 +33,34 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-[ -f build/build.ninja ] || cmake --preset default
-cmake --build --preset default
+# In CI every warning in our code is an error, and each fuzzer runs for a minute.
+ci=OFF
+fuzz_seconds=10
+if [ "${CI:-}" = true ]; then
+    ci=ON
+    fuzz_seconds=60
+fi
+build() {
+    local preset=$1
+    shift
+    if [ ! -f "$(preset_dir "$preset")/build.ninja" ] || [ "$ci" = ON ]; then
+        cmake --preset "$preset" -DALGEBRINO_WERROR="$ci" "$@" >/dev/null
+    fi
+    cmake --build --preset "$preset"
+}
+preset_dir() { case "$1" in default) echo build ;; *) echo "build-$1" ;; esac; }
+
+build default
 
 if [ "$mode" = run ]; then
     exec build/algebrino
 fi
+
+# The sanitizer, library-assertion and fuzzing builds first; the main suite closes the run.
+for preset in asan assertions; do
+    build "$preset"
+    ctest --preset "$preset" -j "$(nproc)"
+done
+build fuzz -DALGEBRINO_FUZZ_SECONDS="$fuzz_seconds"
+ctest --preset fuzz -j "$(nproc)"
 ctest --preset default -j "$(nproc)"

@@ -9,7 +9,7 @@ namespace algebrino {
 
 namespace {
 
-std::string D(int n) { return std::to_string(n); }
+std::string D(long long n) { return std::to_string(n); }
 std::string P(const std::string& text) { return '(' + text + ')'; }
 
 void Colour(AnswerBox& box, bool right) { box.SetColor(right ? clWindow : WrongColour); }
@@ -120,7 +120,8 @@ bool CheckDistribution(const BoxTable& boxes, int firstBox, int factor, int firs
 
 ReducedTerms ReducedProduct(int factor, int first, int second, bool xFirst)
 {
-    return xFirst ? ReducedTerms{factor * first, factor * second} : ReducedTerms{factor * second, factor * first};
+    const long long k = factor;
+    return xFirst ? ReducedTerms{k * first, k * second} : ReducedTerms{k * second, k * first};
 }
 
 ReducedTerms ReducedSum(const Exercise& e)
@@ -132,8 +133,8 @@ ReducedTerms ReducedSum(const Exercise& e)
 
 bool CheckReducedProduct(const BoxTable& boxes, int box, int factor, int first, int second, bool xFirst)
 {
-    const int ka = factor * first;
-    const int kb = factor * second;
+    const long long ka = static_cast<long long>(factor) * first;
+    const long long kb = static_cast<long long>(factor) * second;
     const std::string expected = xFirst ? MonomialText(ka, false) + (kb > 0 ? "+" : "") + D(kb)
                                         : D(ka) + MonomialText(kb, true);
     return JudgeAndColour(*boxes[box], expected);

@@ -22,8 +22,8 @@ bool CheckReducedSum(const BoxTable& boxes, const Exercise& exercise);
 
 // The x coefficient and the constant of a reduced product, or of the sum of both products.
 struct ReducedTerms {
-    int X = 0;
-    int Constant = 0;
+    long long X = 0; // wide enough for any numbers an exercise can hold, not only drawn ones
+    long long Constant = 0;
 };
 ReducedTerms ReducedProduct(int factor, int first, int second, bool xFirst);
 ReducedTerms ReducedSum(const Exercise& exercise);

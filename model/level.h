@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace algebrino {
 
@@ -17,9 +18,15 @@ constexpr bool PositiveOnly(LevelValue level) { return level % 2u == 1u; }
 constexpr bool HasTwoProducts(LevelValue level) { return level > 2u; }
 
 // Raised when a text is not a decimal integer. Its message names the refused text.
+// The message is kept whole: the refused text may hold any byte, a zero byte too, which what()
+// would cut short.
 class EConvertError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EConvertError(std::string message) : std::runtime_error(message), message_(std::move(message)) {}
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Decimal text to a 32-bit signed integer: an optional "+" or "-" followed by ASCII digits,

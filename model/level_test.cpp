@@ -58,6 +58,13 @@ TEST(LevelFromText, NamesTheRefusedTextVerbatim)
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'abc' is not a valid integer value");
     }
+    const std::string withZero("-\0" "7", 3);
+    try {
+        LevelFromText(withZero);
+        FAIL() << "no error raised";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'" + withZero + "' is not a valid integer value");
+    }
 }
 
 TEST(LevelRules, AreReadUnsigned)

@@ -2,7 +2,7 @@
 
 namespace algebrino {
 
-std::string MonomialText(int coefficient, bool withPlus)
+std::string MonomialText(long long coefficient, bool withPlus)
 {
     std::string text = withPlus && coefficient > 0 ? "+" : "";
     if (coefficient == -1)

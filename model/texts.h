@@ -11,7 +11,7 @@ namespace algebrino {
 
 // A monomial c·x at its full value: x for 1, -x for -1, 0x for 0, otherwise the number then x.
 // With withPlus, a positive monomial gets a leading "+" (it follows another term).
-std::string MonomialText(int coefficient, bool withPlus);
+std::string MonomialText(long long coefficient, bool withPlus);
 
 // One product as the statement writes it: 3(2x-5), -2(-x+4), 4(5-2x).
 std::string ProductText(int factor, int first, int second, bool xFirst);

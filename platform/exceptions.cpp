@@ -1,5 +1,7 @@
 #include "platform/exceptions.h"
 
+#include "model/level.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -33,7 +35,10 @@ ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
 
 QString ExceptionText(const std::exception& error)
 {
-    QString text = QString::fromUtf8(error.what());
+    const auto* conversion = dynamic_cast<const EConvertError*>(&error);
+    QString text = conversion ? QString::fromUtf8(conversion->Message().data(),
+                                                  static_cast<qsizetype>(conversion->Message().size()))
+                              : QString::fromUtf8(error.what());
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     return text;

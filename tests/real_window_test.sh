@@ -7,47 +7,12 @@ set -euo pipefail
 program=$1
 shots=$2
 mkdir -p "$shots"
-convert=/usr/bin/convert # another convert may come first on PATH
-import=/usr/bin/import
-
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A free display, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work"
-unset QT_QPA_PLATFORM
-
+source "$(dirname "$0")/x11_session.sh"
+start_display
 "$program" 2>"$work/program.log" &
 app=$!
+wait_window 20
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ALGEBRINO$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the window's client area on screen
-
-shot() { "$import" -window root "$work/screen.png"; }
-# The colours of points of the window, as hexadecimal RRGGBB, one per argument "x,y".
-colours() {
-    local format=""
-    for point in "$@"; do format+="%[hex:p{$((X + ${point%,*})),$((Y + ${point#*,}))}] "; done
-    "$convert" "$work/screen.png" -format "$format" info:
-}
-
-# Wait for the first painted frame: the face of the window where "Niveau" stands.
-for _ in $(seq 200); do
-    shot
-    [ "$(colours 250,100)" != "000000 " ] && break
-    sleep 0.05
-done
-
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.05; }
 type_into() { # x y text: click into a box, select what it holds, type over it
     click "$1" "$2"
     xdotool key ctrl+a
@@ -120,11 +85,5 @@ esac
 [ "${seen[5]}" != "$pink" ] || { echo "row 2 is still pink" >&2; exit 1; }
 
 click 868 48 # "Quitter"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$app" 2>/dev/null; then
-    echo "the program did not end on Quitter" >&2
-    exit 1
-fi
-wait "$app"
-app=
+wait_exit 5
 echo "real window: a whole level-1 exercise played"

@@ -1,0 +1,62 @@
+# Shared by the tests that run the real program on a virtual X display. Source it, then call
+# start_display; the display and everything started here go when the script exits.
+convert=/usr/bin/convert # another convert may come first on PATH
+import=/usr/bin/import
+
+work=$(mktemp -d)
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display, chosen by the server itself.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(cat "$work/display")"
+    export XDG_RUNTIME_DIR="$work"
+    unset QT_QPA_PLATFORM
+}
+
+# Waits for the program's window and its first painted frame; sets X and Y, the position of
+# its client area on the screen. Without a window manager there is no frame around it.
+wait_window() {
+    local seconds=${1:-20}
+    window=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^ALGEBRINO$' | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    for _ in $(seq $((seconds * 20))); do
+        shot
+        [ "$(colours 250,100)" != "000000 " ] && return 0
+        sleep 0.05
+    done
+    echo "the window was never painted" >&2
+    return 1
+}
+
+shot() { "$import" -window root "$work/screen.png"; }
+
+# The colours of points of the window, as hexadecimal RRGGBB, one per argument "x,y".
+colours() {
+    local format=""
+    for point in "$@"; do format+="%[hex:p{$((X + ${point%,*})),$((Y + ${point#*,}))}] "; done
+    "$convert" "$work/screen.png" -format "$format" info:
+}
+
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.05; }
+
+# Waits for the program to end by itself; fails if it does not.
+wait_exit() {
+    local seconds=$1
+    for _ in $(seq $((seconds * 20))); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$app" 2>/dev/null; then
+        echo "the program did not end" >&2
+        return 1
+    fi
+    local status=0
+    wait "$app" || status=$?
+    app=
+    return "$status"
+}
