@@ -2,6 +2,7 @@
 
 #include "platform/exceptions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -18,6 +19,26 @@ QColor ToQColor(TColor colour, const QPalette& palette)
                   static_cast<int>((colour >> 16) & 0xFFu));
 }
 
+namespace {
+
+AccessibilityObserver& Observer()
+{
+    static AccessibilityObserver observer;
+    return observer;
+}
+
+} // namespace
+
+void SetAccessibilityObserver(AccessibilityObserver observer) { Observer() = std::move(observer); }
+
+void NotifyAccessibility(QObject* object, int event)
+{
+    if (Observer())
+        Observer()(object, event);
+    QAccessibleEvent notice(object, static_cast<QAccessible::Event>(event));
+    QAccessible::updateAccessibility(&notice);
+}
+
 // --- TLabel
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent)
@@ -28,9 +49,13 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent)
 
 void TLabel::SetCaption(const QString& caption)
 {
+    if (caption == text())
+        return;
     setText(caption);
     if (autoSize_)
         adjustSize();
+    // A label's accessible name is its text: a screen reader hears the new statement or advice.
+    NotifyAccessibility(this, QAccessible::NameChanged);
 }
 
 void TLabel::SetAutoSize(bool autoSize)
@@ -52,6 +77,12 @@ void TEdit::SetColor(TColor colour)
 {
     colour_ = colour;
     ApplyColour();
+    // The pink says "wrong" to the eye; this says it to a screen reader.
+    const QString description = colour == WrongColour ? QStringLiteral("réponse à corriger") : QString();
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+        NotifyAccessibility(this, QAccessible::DescriptionChanged);
+    }
 }
 
 void TEdit::ApplyColour()

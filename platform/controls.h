@@ -21,6 +21,12 @@ namespace algebrino::platform {
 using TObject = QObject;
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Tells assistive technology that a control's name or description changed. Tests may watch
+// these notices through the observer: Qt delivers them only while a screen reader listens.
+using AccessibilityObserver = std::function<void(QObject* object, int event)>;
+void SetAccessibilityObserver(AccessibilityObserver observer);
+void NotifyAccessibility(QObject* object, int event);
+
 // The colour a TColor stands for in a widget's palette: system colours from the palette.
 QColor ToQColor(TColor colour, const QPalette& palette);
 
