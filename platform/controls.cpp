@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <limits>
 
@@ -153,6 +154,13 @@ void TImage::SetPictureFile(const QString& file)
     SetPicture(QImage(file));
 }
 
+void TImage::SetVectorFile(const QString& file)
+{
+    vectorFile_ = file;
+    cache_ = QPixmap();
+    update();
+}
+
 void TImage::SetProportional(bool on)
 {
     proportional_ = on;
@@ -183,6 +191,45 @@ void TImage::resizeEvent(QResizeEvent* event)
     cache_ = QPixmap();
 }
 
+QImage TImage::TransparentScaled(const QSize& pixels) const
+{
+    QImage image = picture_.convertToFormat(QImage::Format_ARGB32);
+    if (transparent_) {
+        // The colour of the bottom left pixel is the background: it is not drawn.
+        const QRgb background = image.pixel(0, image.height() - 1);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] == background)
+                    line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    // Scaling after removing the background keeps the lines smooth and the rest clear.
+    return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage TImage::Rendered(const QSize& pixels) const
+{
+    QSvgRenderer renderer(vectorFile_);
+    if (!renderer.isValid())
+        return TransparentScaled(pixels);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    if (transparent_) {
+        // A black drawing on white: how dark a pixel is, is how opaque it is.
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qPremultiply(qRgba(0, 0, 0, 255 - qGray(line[x])));
+        }
+    }
+    return image;
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
     if (picture_.isNull())
@@ -191,19 +238,8 @@ void TImage::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
     if (cache_.isNull() || cache_.size() != pixels) {
-        QImage image = picture_.convertToFormat(QImage::Format_ARGB32);
-        if (transparent_) {
-            // The colour of the bottom left pixel is the background: it is not drawn.
-            const QRgb background = image.pixel(0, image.height() - 1);
-            for (int y = 0; y < image.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < image.width(); ++x)
-                    if (line[x] == background)
-                        line[x] = qRgba(0, 0, 0, 0);
-            }
-        }
-        // Scaling after removing the background keeps the lines smooth and the rest clear.
-        cache_ = QPixmap::fromImage(image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        cache_ = QPixmap::fromImage(ratio > 1 && !vectorFile_.isEmpty() ? Rendered(pixels)
+                                                                         : TransparentScaled(pixels));
         cache_.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);

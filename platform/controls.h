@@ -112,6 +112,7 @@ public:
 class TImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString pictureFile READ PictureFile WRITE SetPictureFile)
+    Q_PROPERTY(QString vectorFile READ VectorFile WRITE SetVectorFile)
     Q_PROPERTY(bool proportional READ Proportional WRITE SetProportional)
     Q_PROPERTY(bool transparent READ Transparent WRITE SetTransparent)
 
@@ -123,6 +124,10 @@ public:
     // The picture from a file or a resource; the window description names it this way.
     QString PictureFile() const { return pictureFile_; }
     void SetPictureFile(const QString& file);
+    // The drawing the picture was made from (SVG). On a screen with more device pixels than
+    // logical ones, the picture is drawn from it at the screen's resolution instead of enlarged.
+    QString VectorFile() const { return vectorFile_; }
+    void SetVectorFile(const QString& file);
     bool Proportional() const { return proportional_; }
     void SetProportional(bool on);
     bool Transparent() const { return transparent_; }
@@ -138,7 +143,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QImage TransparentScaled(const QSize& pixels) const;
+    QImage Rendered(const QSize& pixels) const;
+
     QString pictureFile_;
+    QString vectorFile_;
     QImage picture_;
     bool proportional_ = false;
     bool transparent_ = false;

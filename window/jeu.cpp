@@ -14,6 +14,13 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     ApplyStoredFonts(this);
     move(12, 27); // the stored position, frame included; the description only keeps the size
 
+    // The 32 x 32 pixel-art icon, and its doubles for screens with twice the pixels.
+    QIcon icon = windowIcon();
+    const QPixmap base = icon.pixmap(32, 32);
+    for (int size : {64, 128})
+        icon.addPixmap(base.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    setWindowIcon(icon);
+
     Button1 = ui_->Button1;
     ComboBox1 = ui_->ComboBox1;
     Label1 = ui_->Label1;
