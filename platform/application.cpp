@@ -26,6 +26,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     QApplication::setApplicationName(QStringLiteral("algebrino"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.algebrino.Algebrino")); // the menu entry
     QApplication::setQuitOnLastWindowClosed(true);
 }
 

@@ -2,11 +2,13 @@
 """Draws the two 32 x 32 icons in the standard 16-colour palette and writes them as XPM.
 
 window.xpm is the swirl shown in the title bar; algebrino.xpm is the program's icon, the same
-swirl with a black 16 x 16 square in the middle carrying a thin magenta 4. Run it from the
+swirl with a black 16 x 16 square in the middle carrying a thin magenta 4, also written as
+algebrino.ico (16 colours, no transparent pixel) for a Windows build. Run it from the
 project's root: python3 tools/make_icons.py
 """
 import math
 import pathlib
+import struct
 
 PALETTE = {  # the standard 16 colours, one XPM character each
     "0": "#000000", "1": "#800000", "2": "#008000", "3": "#808000",
@@ -63,8 +65,23 @@ def xpm(name, pixels):
     return "\n".join(lines) + "\n"
 
 
+def ico(pixels):
+    """A one-image ICO: a 4-bit bitmap with the 16-colour palette, and an empty AND mask."""
+    keys = list(PALETTE)
+    palette = b"".join(bytes([int(v[5:7], 16), int(v[3:5], 16), int(v[1:3], 16), 0]) for v in PALETTE.values())
+    rows = b""
+    for row in reversed(pixels):  # bottom-up
+        indices = [keys.index(c) for c in row]
+        rows += bytes((indices[i] << 4) | indices[i + 1] for i in range(0, 32, 2))
+    mask = bytes(4 * 32)
+    header = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 4, 0, len(rows) + len(mask), 0, 0, 16, 0)
+    image = header + palette + rows + mask
+    return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 32, 32, 16, 0, 1, 4, len(image), 22) + image
+
+
 if __name__ == "__main__":
     out = pathlib.Path(__file__).resolve().parent.parent / "window" / "icons"
     base = swirl()
     (out / "window.xpm").write_text(xpm("window_icon", base))
     (out / "algebrino.xpm").write_text(xpm("algebrino_icon", with_four(base)))
+    (out / "algebrino.ico").write_bytes(ico(with_four(base)))
