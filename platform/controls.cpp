@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 #include <limits>
 
@@ -143,6 +143,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetPicture(const QImage& picture)
 {
+    pictureFile_.clear();
     picture_ = picture;
     cache_ = QPixmap();
     update();
@@ -151,7 +152,16 @@ void TImage::SetPicture(const QImage& picture)
 void TImage::SetPictureFile(const QString& file)
 {
     pictureFile_ = file;
-    SetPicture(QImage(file));
+    picture_ = QImage();
+    cache_ = QPixmap();
+    update();
+}
+
+QImage TImage::Picture() const
+{
+    if (picture_.isNull() && !pictureFile_.isEmpty())
+        picture_ = QImage(pictureFile_);
+    return picture_;
 }
 
 void TImage::SetVectorFile(const QString& file)
@@ -177,9 +187,10 @@ void TImage::SetTransparent(bool on)
 
 QRect TImage::PictureRect() const
 {
-    if (picture_.isNull())
+    const QImage picture = Picture();
+    if (picture.isNull())
         return {};
-    QSize size = picture_.size();
+    QSize size = picture.size();
     if (proportional_ && (size.width() > width() || size.height() > height()))
         size = size.scaled(this->size(), Qt::KeepAspectRatio);
     return QRect(QPoint(0, 0), size);
@@ -193,7 +204,7 @@ void TImage::resizeEvent(QResizeEvent* event)
 
 QImage TImage::TransparentScaled(const QSize& pixels) const
 {
-    QImage image = picture_.convertToFormat(QImage::Format_ARGB32);
+    QImage image = Picture().convertToFormat(QImage::Format_ARGB32);
     if (transparent_) {
         // The colour of the bottom left pixel is the background: it is not drawn.
         const QRgb background = image.pixel(0, image.height() - 1);
@@ -210,14 +221,16 @@ QImage TImage::TransparentScaled(const QSize& pixels) const
 
 QImage TImage::Rendered(const QSize& pixels) const
 {
-    QSvgRenderer renderer(vectorFile_);
-    if (!renderer.isValid())
+    // Through the image-format plugin, so that the SVG library is loaded only on such screens.
+    QImageReader reader(vectorFile_);
+    reader.setScaledSize(pixels);
+    QImage drawing = reader.read();
+    if (drawing.isNull())
         return TransparentScaled(pixels);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.drawImage(0, 0, drawing);
     painter.end();
     if (transparent_) {
         // A black drawing on white: how dark a pixel is, is how opaque it is.
@@ -232,7 +245,7 @@ QImage TImage::Rendered(const QSize& pixels) const
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    if (Picture().isNull())
         return;
     const QRect target = PictureRect();
     const qreal ratio = devicePixelRatioF();

@@ -119,7 +119,7 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    QImage Picture() const { return picture_; }
+    QImage Picture() const;
     void SetPicture(const QImage& picture);
     // The picture from a file or a resource; the window description names it this way.
     QString PictureFile() const { return pictureFile_; }
@@ -148,7 +148,7 @@ private:
 
     QString pictureFile_;
     QString vectorFile_;
-    QImage picture_;
+    mutable QImage picture_; // decoded from pictureFile_ when first needed, not at start
     bool proportional_ = false;
     bool transparent_ = false;
     QPixmap cache_; // the picture as drawn, made again only when something changes

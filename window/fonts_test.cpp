@@ -25,6 +25,7 @@ void FontsTest::theSubstitutesDrawTheWindow()
     QCOMPARE(UsedFamily(QStringLiteral("Comic Sans MS")), QStringLiteral("Comic Neue"));
     QCOMPARE(UsedFamily(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
 
+    board.Click(board->Button1); // the statement's fonts are read with the first statement
     struct Expected {
         QWidget* widget;
         const char* family;
@@ -43,7 +44,6 @@ void FontsTest::theSubstitutesDrawTheWindow()
         QCOMPARE(used.pixelSize(), e.widget->font().pixelSize());
     }
     // A statement set in the substitute takes the room it should, not that of a box of fallbacks.
-    board.Click(board->Button1);
     QVERIFY(board->consigne->width() > 60);
 }
 

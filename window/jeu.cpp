@@ -14,11 +14,12 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     ApplyStoredFonts(this);
     move(12, 27); // the stored position, frame included; the description only keeps the size
 
-    // The 32 x 32 pixel-art icon, and its doubles for screens with twice the pixels.
-    QIcon icon = windowIcon();
-    const QPixmap base = icon.pixmap(32, 32);
-    for (int size : {64, 128})
-        icon.addPixmap(base.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // The 32 x 32 pixel-art icon, and its doubles for screens with twice the pixels; each read
+    // only when asked for.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/window.xpm"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/window-64.png"), QSize(64, 64));
+    icon.addFile(QStringLiteral(":/icons/window-128.png"), QSize(128, 128));
     setWindowIcon(icon);
 
     Button1 = ui_->Button1;

@@ -4,6 +4,7 @@
 #include "checking/checks.h"
 #include "model/texts.h"
 #include "window/advice.h"
+#include "window/fonts.h"
 #include "window/jeu.h"
 
 namespace algebrino {
@@ -47,6 +48,7 @@ void TForm1::OpenBox(TEdit* box)
 
 void TForm1::ShowStatement()
 {
+    RegisterStatementFonts();
     consigne->SetCaption(QString::fromStdString(StatementText(Exercise, exerciseLevel_)));
     const std::size_t symbols = TwoProducts() ? 10 : 3;
     for (std::size_t i = 1; i <= symbols; ++i)
