@@ -22,17 +22,7 @@ packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-base-dev-tools qt6
 [ "$mode" = test ] && packages+=(xvfb xauth xdotool x11-utils imagemagick valgrind clang libclang-rt-14-dev
     dpkg-dev desktop-file-utils appstream)
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/install-packages.sh "${packages[@]}"
 
 # In CI every warning in our code is an error, and each fuzzer runs for a minute.
 ci=OFF
