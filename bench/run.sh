@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 runs=${RUNS:-21}
 tools/install-packages.sh cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev \
     libbenchmark-dev xvfb
-[ -f build/build.ninja ] || cmake --preset default >/dev/null
+cmake --preset default >/dev/null # again, so that a newly installed Google Benchmark is found
 cmake --build --preset default --target benchmarks >/dev/null
 bin=build/bench
 export XDG_RUNTIME_DIR=$(mktemp -d)
