@@ -9,10 +9,19 @@ namespace algebrino {
 
 namespace {
 
-std::string D(long long n) { return std::to_string(n); }
-std::string P(const std::string& text) { return '(' + text + ')'; }
+std::string D(long long n)
+{
+    return std::to_string(n);
+}
+std::string P(const std::string& text)
+{
+    return '(' + text + ')';
+}
 
-void Colour(AnswerBox& box, bool right) { box.SetColor(right ? clWindow : WrongColour); }
+void Colour(AnswerBox& box, bool right)
+{
+    box.SetColor(right ? clWindow : WrongColour);
+}
 
 // The five texts of one product in row 1, and their verdicts, all false to begin with.
 struct Distribution {
@@ -135,8 +144,8 @@ bool CheckReducedProduct(const BoxTable& boxes, int box, int factor, int first, 
 {
     const long long ka = static_cast<long long>(factor) * first;
     const long long kb = static_cast<long long>(factor) * second;
-    const std::string expected = xFirst ? MonomialText(ka, false) + (kb > 0 ? "+" : "") + D(kb)
-                                        : D(ka) + MonomialText(kb, true);
+    const std::string expected =
+        xFirst ? MonomialText(ka, false) + (kb > 0 ? "+" : "") + D(kb) : D(ka) + MonomialText(kb, true);
     return JudgeAndColour(*boxes[box], expected);
 }
 

@@ -112,8 +112,14 @@ TEST(CheckDistribution, RecoloursAllFiveBoxesOfItsProductOnly)
 // number either stays, in parentheses (a factor in first place may also keep it bare), or is
 // carried: on the left onto the factor, on the right onto the sign box, where two carried signs
 // cancel.
-std::string D(int n) { return std::to_string(n); }
-std::string P(const std::string& t) { return "(" + t + ")"; }
+std::string D(int n)
+{
+    return std::to_string(n);
+}
+std::string P(const std::string& t)
+{
+    return "(" + t + ")";
+}
 
 struct Product {
     int k, a, b;
@@ -269,9 +275,10 @@ TEST(CheckDistribution, AcceptsEveryAdmissibleWritingAndRefusesTypicalMistakes)
     EXPECT_EQ(failures, 0);
     ASSERT_FALSE(rows.empty());
     RecordProperty("rows", static_cast<int>(rows.size()));
-    RecordProperty("milliseconds", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                        std::chrono::steady_clock::now() - start)
-                                                        .count()));
+    RecordProperty(
+        "milliseconds",
+        static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()));
 }
 
 } // namespace

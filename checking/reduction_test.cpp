@@ -95,7 +95,9 @@ TEST(CheckReducedSum, AcceptsBothOrdersAndNothingElse)
         std::vector<const char*> accepted;
         std::vector<const char*> refused;
     } const cases[] = {
-        {"3(2x-5)+4(x+7)", {3, 2, -5, true, 4, 1, 7, true}, {"10x+13", "13+10x"},
+        {"3(2x-5)+4(x+7)",
+         {3, 2, -5, true, 4, 1, 7, true},
+         {"10x+13", "13+10x"},
          {"+10x+13", "10x+13 ", "13+x10", "10X+13", "13+10x+0", "23x"}},
         {"3(2x-5)+4(7+x)", {3, 2, -5, true, 4, 7, 1, false}, {"10x+13", "13+10x"}, {"10x13"}},
         {"3(2x-5)-4(x+7)", {3, 2, -5, true, -4, 1, 7, true}, {"2x-43", "-43+2x"}, {"2x+-43", "+2x-43"}},
@@ -105,15 +107,23 @@ TEST(CheckReducedSum, AcceptsBothOrdersAndNothingElse)
         {"11(11x+11)+11(11x+11)", {11, 11, 11, true, 11, 11, 11, true}, {"242x+242", "242+242x"}, {}},
         {"-11(11x+11)-11(11+11x)", {-11, 11, 11, true, -11, 11, 11, false}, {"-242x-242", "-242-242x"}, {}},
         // A zero term may be left out, or written with a sign of its own.
-        {"2(3x+1)-3(2x-5): no x term", {2, 3, 1, true, -3, 2, -5, true}, {"17", "0x+17", "17+0x"},
+        {"2(3x+1)-3(2x-5): no x term",
+         {2, 3, 1, true, -3, 2, -5, true},
+         {"17", "0x+17", "17+0x"},
          {"0x17", "170x", "+17", "17+0"}},
         {"2(3x-1)-3(2x-5): no x term, constant 13", {2, 3, -1, true, -3, 2, -5, true}, {"13", "0x+13", "13+0x"}, {}},
-        {"2(3x+1)-2(3x+9): negative constant alone", {2, 3, 1, true, -2, 3, 9, true}, {"-16", "0x-16", "-16+0x"},
+        {"2(3x+1)-2(3x+9): negative constant alone",
+         {2, 3, 1, true, -2, 3, 9, true},
+         {"-16", "0x-16", "-16+0x"},
          {"0x+-16"}},
         {"5(x+2)-2(5+2x): no constant", {5, 1, 2, true, -2, 5, 2, false}, {"x", "x+0", "0+x"}, {"x0", "0x", "1x"}},
-        {"2(3x+1)-2(1+4x): no constant, -2x", {2, 3, 1, true, -2, 1, 4, false}, {"-2x", "-2x+0", "0-2x"},
+        {"2(3x+1)-2(1+4x): no constant, -2x",
+         {2, 3, 1, true, -2, 1, 4, false},
+         {"-2x", "-2x+0", "0-2x"},
          {"0+-2x", "-2x0"}},
-        {"2(3x+1)-2(3x+1): nothing left", {2, 3, 1, true, -2, 3, 1, true}, {"0", "0x+0", "0+0x"},
+        {"2(3x+1)-2(3x+1): nothing left",
+         {2, 3, 1, true, -2, 3, 1, true},
+         {"0", "0x+0", "0+0x"},
          {"", "0x", "00x", "0x0"}},
     };
     for (const auto& c : cases) {

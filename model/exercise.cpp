@@ -6,8 +6,8 @@
 namespace algebrino {
 
 ClockRandomSource::ClockRandomSource()
-    : generator_(static_cast<std::mt19937::result_type>(
-          std::chrono::high_resolution_clock::now().time_since_epoch().count()))
+    : generator_(
+          static_cast<std::mt19937::result_type>(std::chrono::high_resolution_clock::now().time_since_epoch().count()))
 {
 }
 
@@ -25,7 +25,10 @@ std::int8_t DrawCoefficient(LevelValue level, RandomSource& random)
     return random.Next(2) == 0 ? static_cast<std::int8_t>(-magnitude) : magnitude;
 }
 
-bool TossCoin(RandomSource& random) { return random.Next(2) == 0; }
+bool TossCoin(RandomSource& random)
+{
+    return random.Next(2) == 0;
+}
 
 namespace {
 

@@ -69,8 +69,8 @@ private:
 
 TEST(DrawExercise, KeepsEveryFieldInRangeAndReachesEveryValue)
 {
-    for (LevelValue level : {LevelValue{1}, LevelValue{2}, LevelValue{3}, LevelValue{4}, LevelValue{0},
-                             LevelValue{253}, LevelValue{254}}) {
+    for (LevelValue level : {LevelValue{1}, LevelValue{2}, LevelValue{3}, LevelValue{4}, LevelValue{0}, LevelValue{253},
+                             LevelValue{254}}) {
         SCOPED_TRACE(static_cast<int>(level));
         SeededRandom random(1234u + level);
         std::set<int> factors, numbers;

@@ -14,8 +14,14 @@ using LevelValue = std::uint8_t;
 
 inline constexpr LevelValue StartLevel = 1;
 
-constexpr bool PositiveOnly(LevelValue level) { return level % 2u == 1u; }
-constexpr bool HasTwoProducts(LevelValue level) { return level > 2u; }
+constexpr bool PositiveOnly(LevelValue level)
+{
+    return level % 2u == 1u;
+}
+constexpr bool HasTwoProducts(LevelValue level)
+{
+    return level > 2u;
+}
 
 // Raised when a text is not a decimal integer. Its message names the refused text.
 // The message is kept whole: the refused text may hold any byte, a zero byte too, which what()

@@ -36,8 +36,9 @@ TEST(LevelFromText, TakesTheLowEightBitsUnsigned)
 
 TEST(LevelFromText, RefusesWhatIsNotADecimalInteger)
 {
-    const char* refused[] = {"-",  "+",         "abc",         " 3",         "3 ",         "0x10",
-                             "$1", "2147483648", "-2147483649", "99999999999999999999", "3.0", "\xd9\xa3" /* Arabic 3 */};
+    const char* refused[] = {"-",    "+",       "abc",        " 3",          "3 ",
+                             "0x10", "$1",      "2147483648", "-2147483649", "99999999999999999999",
+                             "3.0",  "\xd9\xa3" /* Arabic 3 */};
     for (const char* text : refused) {
         SCOPED_TRACE(text);
         EXPECT_THROW(LevelFromText(text), EConvertError);
@@ -58,7 +59,9 @@ TEST(LevelFromText, NamesTheRefusedTextVerbatim)
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'abc' is not a valid integer value");
     }
-    const std::string withZero("-\0" "7", 3);
+    const std::string withZero("-\0"
+                               "7",
+                               3);
     try {
         LevelFromText(withZero);
         FAIL() << "no error raised";

@@ -36,7 +36,7 @@ TEST(ProductText, WritesTheStatementsProducts)
         bool xFirst;
         const char* text;
     } const cases[] = {
-        {3, 2, -5, true, "3(2x-5)"},  {3, 1, 7, true, "3(x+7)"},   {-2, -1, 4, true, "-2(-x+4)"},
+        {3, 2, -5, true, "3(2x-5)"},  {3, 1, 7, true, "3(x+7)"},      {-2, -1, 4, true, "-2(-x+4)"},
         {4, 5, -2, false, "4(5-2x)"}, {-3, -5, 1, false, "-3(-5+x)"}, {2, 7, -1, false, "2(7-x)"},
     };
     for (const auto& c : cases) {

@@ -5,8 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
-#include <QPainter>
 #include <QImageReader>
+#include <QPainter>
 
 #include <limits>
 
@@ -30,7 +30,10 @@ AccessibilityObserver& Observer()
 
 } // namespace
 
-void SetAccessibilityObserver(AccessibilityObserver observer) { Observer() = std::move(observer); }
+void SetAccessibilityObserver(AccessibilityObserver observer)
+{
+    Observer() = std::move(observer);
+}
 
 void NotifyAccessibility(QObject* object, int event)
 {
@@ -251,8 +254,7 @@ void TImage::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
     if (cache_.isNull() || cache_.size() != pixels) {
-        cache_ = QPixmap::fromImage(ratio > 1 && !vectorFile_.isEmpty() ? Rendered(pixels)
-                                                                         : TransparentScaled(pixels));
+        cache_ = QPixmap::fromImage(ratio > 1 && !vectorFile_.isEmpty() ? Rendered(pixels) : TransparentScaled(pixels));
         cache_.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);

@@ -13,7 +13,10 @@ namespace {
 
 QList<QPair<QObject*, QAccessible::Event>> events;
 
-void Record(QObject* object, int event) { events.append({object, static_cast<QAccessible::Event>(event)}); }
+void Record(QObject* object, int event)
+{
+    events.append({object, static_cast<QAccessible::Event>(event)});
+}
 
 QString Text(QObject* object, QAccessible::Text kind)
 {
@@ -27,10 +30,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        platform::SetAccessibilityObserver(Record);
-    }
+    void initTestCase() { platform::SetAccessibilityObserver(Record); }
     void cleanupTestCase() { platform::SetAccessibilityObserver(nullptr); }
     void everyControlHasAName();
     void statementAndAdviceAreAnnounced();

@@ -11,7 +11,10 @@ void TForm1::ShowAdvice(const QString& Text, bool Show)
     conseil->SetCaption(Text);
 }
 
-void TForm1::Button3Click(TObject*) { ShowAdvice(QString(), false); }
+void TForm1::Button3Click(TObject*)
+{
+    ShowAdvice(QString(), false);
+}
 
 void TForm1::Edit1DblClick(TObject* Sender)
 {
@@ -23,6 +26,9 @@ void TForm1::Edit1DblClick(TObject* Sender)
         }
 }
 
-void TForm1::Edit11DblClick(TObject*) { ShowAdvice(advice::ReduceProducts, true); }
+void TForm1::Edit11DblClick(TObject*)
+{
+    ShowAdvice(advice::ReduceProducts, true);
+}
 
 } // namespace algebrino

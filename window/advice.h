@@ -12,8 +12,8 @@ inline const QString Hint1 = QStringLiteral(
 inline const QString Hint2 = QStringLiteral(
     "Cette fenêtre doit contenir le premier terme de la parenthèse, éventuellement entre parenthèses s'il est "
     "négatif. On peut aussi reporter le signe - sur le facteur précédent.");
-inline const QString Hint3 = QStringLiteral(
-    "Cette fenêtre doit contenir un signe + ou -, suivant les signes des facteurs du produit suivant.");
+inline const QString Hint3 =
+    QStringLiteral("Cette fenêtre doit contenir un signe + ou -, suivant les signes des facteurs du produit suivant.");
 inline const QString Hint4 = QStringLiteral(
     "Cette fenêtre doit contenir le facteur qui est distribué, éventuellement entre parenthèses s'il est "
     "négatif. Attention à tenir compte du signe qui précède.");
@@ -31,7 +31,6 @@ inline const QString ExpandedSumWrong =
 inline const QString ReducedSumWrong = QStringLiteral(
     "Ce n'est pas la réponse attendue. Réduisez la somme de la ligne précédente en réunissant les termes de "
     "même nature.");
-inline const QString Congratulation =
-    QStringLiteral("Félicitations ! Vous avez correctement développé l'expression.");
+inline const QString Congratulation = QStringLiteral("Félicitations ! Vous avez correctement développé l'expression.");
 
 } // namespace algebrino::advice

@@ -27,8 +27,14 @@ struct Played {
 const std::vector<Played>& Exercises()
 {
     static const std::vector<Played> exercises{
-        {"level 1: 3(2x+5)", "1", {{11, 2}, {11, 1}, {11, 4}, {2, 0}}, "3(2x+5)", {"3", "2x", "+", "3", "5"},
-         {"6x+15"}, {}, {}},
+        {"level 1: 3(2x+5)",
+         "1",
+         {{11, 2}, {11, 1}, {11, 4}, {2, 0}},
+         "3(2x+5)",
+         {"3", "2x", "+", "3", "5"},
+         {"6x+15"},
+         {},
+         {}},
         {"level 2: -2(-x+4), signs cancelled and carried",
          "2",
          {{11, 1}, {2, 0}, {11, 0}, {2, 0}, {11, 3}, {2, 1}, {2, 0}},
@@ -47,7 +53,20 @@ const std::vector<Played>& Exercises()
          "43+10x"},
         {"level 4: 3(2x-5)-4(x+7), negative factor in parentheses",
          "4",
-         {{11, 2}, {2, 1}, {11, 1}, {2, 1}, {11, 4}, {2, 0}, {2, 0}, {11, 3}, {2, 0}, {11, 0}, {2, 1}, {11, 6}, {2, 1}, {2, 0}},
+         {{11, 2},
+          {2, 1},
+          {11, 1},
+          {2, 1},
+          {11, 4},
+          {2, 0},
+          {2, 0},
+          {11, 3},
+          {2, 0},
+          {11, 0},
+          {2, 1},
+          {11, 6},
+          {2, 1},
+          {2, 0}},
          "3(2x-5)-4(x+7)",
          {"3", "2x", "-", "3", "5", "(-4)", "x", "-", "4", "7"},
          {"6x-15", "-4x-28"},
@@ -57,8 +76,14 @@ const std::vector<Played>& Exercises()
     return exercises;
 }
 
-const Played& Level1() { return Exercises()[0]; }
-const Played& Level4() { return Exercises()[3]; }
+const Played& Level1()
+{
+    return Exercises()[0];
+}
+const Played& Level4()
+{
+    return Exercises()[3];
+}
 
 // "Nouvelle consigne" at the exercise's level, with its draws.
 void Start(Board& board, const Played& played)

@@ -75,7 +75,10 @@ void RegisterStatementFonts()
         Register(fallback);
 }
 
-QString UsedFamily(const QString& family) { return Replaced().value(family, family); }
+QString UsedFamily(const QString& family)
+{
+    return Replaced().value(family, family);
+}
 
 void ApplyStoredFonts(QWidget* root)
 {

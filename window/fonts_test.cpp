@@ -32,8 +32,8 @@ void FontsTest::theSubstitutesDrawTheWindow()
         bool italic;
         bool bold;
     } const expected[] = {
-        {board->Button1, "Comic Neue", false, false}, {board->Label6, "Comic Neue", false, false},
-        {board->conseil, "Comic Neue", false, false}, {board->Edit1, "Liberation Serif", true, false},
+        {board->Button1, "Comic Neue", false, false},    {board->Label6, "Comic Neue", false, false},
+        {board->conseil, "Comic Neue", false, false},    {board->Edit1, "Liberation Serif", true, false},
         {board->Label3, "Liberation Serif", true, true}, {board->Label11, "Liberation Serif", false, false},
     };
     for (const auto& e : expected) {

@@ -87,9 +87,9 @@ void TForm1::FormCreate(TObject*)
 {
     Random = std::make_unique<ClockRandomSource>();
 
-    const std::array<TLabel*, 18> symbols{Label3,  Label6,  Label7,  Label8,  Label9,  Label10,
-                                          Label11, Label12, Label13, Label14, Label4,  Label15,
-                                          Label16, Label17, Label18, Label19, Label5,  Label20};
+    const std::array<TLabel*, 18> symbols{Label3,  Label6,  Label7,  Label8,  Label9, Label10,
+                                          Label11, Label12, Label13, Label14, Label4, Label15,
+                                          Label16, Label17, Label18, Label19, Label5, Label20};
     for (int i = 1; i <= 18; ++i)
         Symbols[static_cast<std::size_t>(i)] = symbols[static_cast<std::size_t>(i - 1)];
 
@@ -109,6 +109,9 @@ void TForm1::ComboBox1Change(TObject*)
     Level = LevelFromText(ComboBox1->Text().toStdString());
 }
 
-void TForm1::Button4Click(TObject*) { Close(); }
+void TForm1::Button4Click(TObject*)
+{
+    Close();
+}
 
 } // namespace algebrino

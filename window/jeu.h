@@ -94,11 +94,11 @@ public:
     void Congratulate();
 
     // State of the exercise.
-    LevelValue Level = StartLevel;      // set by the level box only
-    algebrino::Exercise Exercise;       // the numbers of the statement
-    std::array<QString, 6> Hints;       // Hints[1..5]: the hints of row 1's five kinds of box
-    std::array<TEdit*, 15> Boxes{};     // Boxes[1..14]: Edit1..Edit14
-    std::array<TLabel*, 19> Symbols{};  // Symbols[1..18]: the symbol labels, one run per row
+    LevelValue Level = StartLevel;        // set by the level box only
+    algebrino::Exercise Exercise;         // the numbers of the statement
+    std::array<QString, 6> Hints;         // Hints[1..5]: the hints of row 1's five kinds of box
+    std::array<TEdit*, 15> Boxes{};       // Boxes[1..14]: Edit1..Edit14
+    std::array<TLabel*, 19> Symbols{};    // Symbols[1..18]: the symbol labels, one run per row
     std::unique_ptr<RandomSource> Random; // R(n); seeded from the clock when the window is made
 
     // The level the exercise under way was drawn at. A level picked during an exercise counts

@@ -26,20 +26,20 @@ using algebrino::test::ReferenceModel;
 namespace {
 
 enum class Kind {
-    RightRow,    // the right answers of the open row, one admissible writing
-    RightBox,    // the right answer in one box of the open row
-    NearMiss,    // a right answer with a typical slip
-    Noise,       // any text: letters, capital X, accents, emoji, symbols
-    Frozen,      // typing into a box of a row already accepted
-    Erase,       // emptying a box
-    LongPaste,   // 100,000 characters pasted
-    ControlPaste,// control characters pasted
-    DoubleClick, // on any box shown
+    RightRow,     // the right answers of the open row, one admissible writing
+    RightBox,     // the right answer in one box of the open row
+    NearMiss,     // a right answer with a typical slip
+    Noise,        // any text: letters, capital X, accents, emoji, symbols
+    Frozen,       // typing into a box of a row already accepted
+    Erase,        // emptying a box
+    LongPaste,    // 100,000 characters pasted
+    ControlPaste, // control characters pasted
+    DoubleClick,  // on any box shown
     Valider,
     Nouvelle,
     Ok,
-    Level,       // a level text typed into the level box
-    LevelPick,   // the next item of the level list, by the arrow key
+    Level,     // a level text typed into the level box
+    LevelPick, // the next item of the level list, by the arrow key
     Resize,
 };
 
@@ -51,9 +51,10 @@ struct Action {
 
 const char* Name(Kind kind)
 {
-    static const char* names[] = {"right row", "right box",   "near miss",     "noise",    "frozen box",
-                                  "erase",     "long paste",  "control paste", "double-click", "Valider",
-                                  "Nouvelle consigne", "OK", "level", "level pick", "resize"};
+    static const char* names[] = {
+        "right row",  "right box",     "near miss",    "noise",   "frozen box",        "erase",
+        "long paste", "control paste", "double-click", "Valider", "Nouvelle consigne", "OK",
+        "level",      "level pick",    "resize"};
     return names[static_cast<int>(kind)];
 }
 
@@ -70,16 +71,16 @@ std::vector<Action> Generate(unsigned seed, int steps)
     std::mt19937 random(seed);
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const std::pair<Kind, int> weights[] = {
-        {Kind::RightRow, 14}, {Kind::RightBox, 10}, {Kind::NearMiss, 10}, {Kind::Noise, 8},  {Kind::Frozen, 3},
-        {Kind::Erase, 3},     {Kind::LongPaste, 1}, {Kind::ControlPaste, 1}, {Kind::DoubleClick, 8},
-        {Kind::Valider, 22},  {Kind::Nouvelle, 5},  {Kind::Ok, 4},       {Kind::Level, 4},  {Kind::LevelPick, 2},
-        {Kind::Resize, 1},
+        {Kind::RightRow, 14},   {Kind::RightBox, 10}, {Kind::NearMiss, 10}, {Kind::Noise, 8},
+        {Kind::Frozen, 3},      {Kind::Erase, 3},     {Kind::LongPaste, 1}, {Kind::ControlPaste, 1},
+        {Kind::DoubleClick, 8}, {Kind::Valider, 22},  {Kind::Nouvelle, 5},  {Kind::Ok, 4},
+        {Kind::Level, 4},       {Kind::LevelPick, 2}, {Kind::Resize, 1},
     };
     int total = 0;
     for (const auto& w : weights)
         total += w.second;
-    const QStringList levels{"1", "2", "3", "4", "", "-3", "12", "256", "0", "5", "6", "abc", "-", "+2",
-                             "99999999999", "%s%n", " 3", "x"};
+    const QStringList levels{"1", "2", "3",   "4", "",   "-3",          "12",   "256", "0",
+                             "5", "6", "abc", "-", "+2", "99999999999", "%s%n", " 3",  "x"};
     const QString alphabet = QStringLiteral("0123456789x+-()X ,.=*/aébà€");
     const QStringList extras{QStringLiteral("😀"), QStringLiteral("𝑥"), QStringLiteral("−"), QStringLiteral("３")};
     std::vector<Action> actions;
@@ -199,15 +200,24 @@ private:
     static QString Slip(QString text, quint32 how)
     {
         switch (how % 9) {
-        case 0: return text + u' ';
-        case 1: return u' ' + text;
-        case 2: return u'+' + text;
-        case 3: return text.replace(u'x', u'X');
-        case 4: return text.remove(u'(').remove(u')');
-        case 5: return u'(' + text + u')';
-        case 6: return u'-' + text;
-        case 7: return text.replace(QStringLiteral("x"), QStringLiteral("1x"));
-        default: return text.isEmpty() ? text : text.left(text.size() - 1);
+        case 0:
+            return text + u' ';
+        case 1:
+            return u' ' + text;
+        case 2:
+            return u'+' + text;
+        case 3:
+            return text.replace(u'x', u'X');
+        case 4:
+            return text.remove(u'(').remove(u')');
+        case 5:
+            return u'(' + text + u')';
+        case 6:
+            return u'-' + text;
+        case 7:
+            return text.replace(QStringLiteral("x"), QStringLiteral("1x"));
+        default:
+            return text.isEmpty() ? text : text.left(text.size() - 1);
         }
     }
 
@@ -391,8 +401,8 @@ private:
             failure_ = QStringLiteral("first product drawn out of its range");
         if (level > 2 && bad(e.Factor2, e.First2, e.Second2, level % 2 == 1))
             failure_ = QStringLiteral("second product drawn out of its range");
-        if (level <= 2 && (e.Factor2 != before.Factor2 || e.First2 != before.First2 ||
-                           e.Second2 != before.Second2 || e.XFirst2 != before.XFirst2))
+        if (level <= 2 && (e.Factor2 != before.Factor2 || e.First2 != before.First2 || e.Second2 != before.Second2 ||
+                           e.XFirst2 != before.XFirst2))
             failure_ = QStringLiteral("a one-product draw changed the second product");
     }
 
@@ -418,7 +428,8 @@ private:
                                   .arg(box->Color() == WrongColour ? "pink" : "window",
                                        m.colour[i] == WrongColour ? "pink" : "window");
             if (box->text() != m.text[i])
-                return name + QStringLiteral(" holds \"%1\", expected \"%2\"").arg(box->text().left(40), m.text[i].left(40));
+                return name +
+                       QStringLiteral(" holds \"%1\", expected \"%2\"").arg(box->text().left(40), m.text[i].left(40));
         }
         for (std::size_t i = 1; i <= 18; ++i)
             if (f.Symbols[i]->isVisibleTo(&f) != m.symbol[i])
@@ -486,7 +497,8 @@ std::vector<int> Shrink(unsigned seed, const std::vector<Action>& all, int faile
     for (std::size_t chunk = kept.size() / 2; chunk >= 1 && timer.elapsed() < 120000; chunk /= 2) {
         for (std::size_t start = 0; start < kept.size() && timer.elapsed() < 120000;) {
             std::vector<int> candidate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(start));
-            candidate.insert(candidate.end(), kept.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, kept.size())),
+            candidate.insert(candidate.end(),
+                             kept.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, kept.size())),
                              kept.end());
             if (!candidate.empty() && fails(candidate))
                 kept = candidate;
@@ -555,7 +567,8 @@ int main(int argc, char** argv)
         for (int i : shortest)
             shrunk.push_back(all[static_cast<std::size_t>(i)]);
         std::printf("  fails with: %s\n", qPrintable(Play(seed, shrunk).why));
-        std::printf("replay: %s --seed %u --steps %d --only %s\n", argv[0], seed, steps, qPrintable(indices.join(u',')));
+        std::printf("replay: %s --seed %u --steps %d --only %s\n", argv[0], seed, steps,
+                    qPrintable(indices.join(u',')));
     }
     std::printf("model-based runs: %lld actions over %u seeds; rows passed: %lld, %lld, %lld, %lld; wrong rows: %lld\n",
                 actionsRun, seeds, reached.rowsPassed[1], reached.rowsPassed[2], reached.rowsPassed[3],

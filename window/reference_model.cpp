@@ -8,8 +8,14 @@ namespace algebrino::test {
 
 namespace {
 
-QString N(int n) { return QString::number(n); }
-QString Par(const QString& t) { return u'(' + t + u')'; }
+QString N(int n)
+{
+    return QString::number(n);
+}
+QString Par(const QString& t)
+{
+    return u'(' + t + u')';
+}
 
 // c·x as a pupil writes it: the coefficient 1 is not written, -1 is only its sign.
 QString XTerm(int c)
@@ -22,7 +28,10 @@ QString XTerm(int c)
 }
 
 // A term that follows another: it begins with its sign; a zero term is written "+0" or "+0x".
-QString Following(const QString& term) { return term.startsWith(u'-') ? term : u'+' + term; }
+QString Following(const QString& term)
+{
+    return term.startsWith(u'-') ? term : u'+' + term;
+}
 
 const QString Hints[] = {advice::Hint1, advice::Hint2, advice::Hint3, advice::Hint4, advice::Hint5};
 

@@ -50,9 +50,20 @@ int main(int argc, char** argv)
 
     // A two-product exercise: 3(2x-5)-4(x+7), row 1 right, row 2 with a sign forgotten.
     QTest::keyClicks(form.ComboBox1->lineEdit(), "\b4");
-    form.Random = std::make_unique<ScriptedRandom>(std::initializer_list<std::pair<int, int>>{
-        {11, 2}, {2, 1}, {11, 1}, {2, 1}, {11, 4}, {2, 0}, {2, 0}, {11, 3}, {2, 0}, {11, 0}, {2, 1}, {11, 6}, {2, 1},
-        {2, 0}});
+    form.Random = std::make_unique<ScriptedRandom>(std::initializer_list<std::pair<int, int>>{{11, 2},
+                                                                                              {2, 1},
+                                                                                              {11, 1},
+                                                                                              {2, 1},
+                                                                                              {11, 4},
+                                                                                              {2, 0},
+                                                                                              {2, 0},
+                                                                                              {11, 3},
+                                                                                              {2, 0},
+                                                                                              {11, 0},
+                                                                                              {2, 1},
+                                                                                              {11, 6},
+                                                                                              {2, 1},
+                                                                                              {2, 0}});
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     const char* row1[] = {"3", "2x", "-", "3", "5", "(-4)", "x", "-", "4", "7"};
     for (std::size_t i = 1; i <= 10; ++i)

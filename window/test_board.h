@@ -19,8 +19,7 @@ class Board {
 public:
     Board()
     {
-        previous_ = platform::SetErrorPresenter(
-            [this](QWidget*, const QString& message) { errors.append(message); });
+        previous_ = platform::SetErrorPresenter([this](QWidget*, const QString& message) { errors.append(message); });
         form = std::make_unique<TForm1>();
         Form1 = form.get();
         form->DoCreate();

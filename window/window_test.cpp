@@ -365,8 +365,8 @@ void WindowTest::bubblePictureShowsOnlyItsLines()
     // Inside the bubble and around it the window's face shows through; the outline is dark.
     QCOMPARE(shown.pixelColor(200, 200), face);
     QCOMPARE(shown.pixelColor(440, 100), face);
-    QVERIFY(shown.pixelColor(200, 3).lightness() < 100);   // the top edge of the bubble
-    QVERIFY(shown.pixelColor(2, 100).lightness() < 100);   // its left edge
+    QVERIFY(shown.pixelColor(200, 3).lightness() < 100); // the top edge of the bubble
+    QVERIFY(shown.pixelColor(2, 100).lightness() < 100); // its left edge
 }
 
 QTEST_MAIN(WindowTest)
