@@ -1,7 +1,7 @@
 // The real window's response: from a "Valider" click on a full two-product row (one box wrong)
 // to the repainted boxes and bubble, and from a key press in a box to its repaint.
 //   response_bench RUNS      prints "<valider median> <min> <max> <key median> <min> <max>" in ms
-#include "model/scripted_random.h"
+#include "model/test_random.h"
 #include "platform/application.h"
 #include "window/jeu.h"
 
@@ -74,12 +74,10 @@ int main(int argc, char** argv)
         w->installEventFilter(&painted);
 
     // 3(2x-5)-4(x+7), its row 1 typed with the first box wrong.
-    const std::vector<std::pair<int, int>> draws{{11, 2}, {2, 1}, {11, 1}, {2, 1}, {11, 4}, {2, 0}, {2, 0},
-                                                 {11, 3}, {2, 0}, {11, 0}, {2, 1}, {11, 6}, {2, 1}, {2, 0}};
     const char* row1[] = {"9", "2x", "-", "3", "5", "(-4)", "x", "-", "4", "7"};
     std::vector<double> valider, key;
     for (int run = 0; run < runs; ++run) {
-        form.Random = std::make_unique<ScriptedRandom>(draws);
+        form.Random = std::make_unique<ScriptedRandom>(Level4Draws);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         for (std::size_t i = 1; i <= 10; ++i) {
             form.Boxes[i]->selectAll();

@@ -2,6 +2,7 @@
 #include "checking/checks.h"
 #include "checking/fake_box.h"
 #include "model/exercise.h"
+#include "model/test_random.h"
 #include "model/texts.h"
 
 #include <benchmark/benchmark.h>
@@ -10,19 +11,11 @@ using namespace algebrino;
 
 namespace {
 
-class Seeded final : public RandomSource {
-public:
-    int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-
-private:
-    std::mt19937 generator_{42};
-};
-
 const Exercise exercise{-3, 2, -5, true, 4, 7, 1, false};
 
 void BM_DrawExercise(benchmark::State& state)
 {
-    Seeded random;
+    SeededRandom random(42);
     Exercise e;
     for (auto _ : state) {
         DrawExercise(e, 4, random);

@@ -1,5 +1,6 @@
 #include "checking/checks.h"
 #include "checking/fake_box.h"
+#include "model/test_random.h"
 #include "model/texts.h"
 
 #include <gtest/gtest.h>
@@ -139,15 +140,7 @@ TEST(CheckReducedSum, AcceptsBothOrdersAndNothingElse)
 // statement are accepted, and the checks agree with each other.
 TEST(ReductionChecks, AcceptAWholeExerciseDrawnAtLevelsThreeAndFour)
 {
-    std::mt19937 generator(20261215u);
-    class Seeded final : public RandomSource {
-    public:
-        explicit Seeded(std::mt19937& g) : g_(g) {}
-        int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(g_); }
-
-    private:
-        std::mt19937& g_;
-    } random(generator);
+    SeededRandom random(20261215u);
 
     for (int i = 0; i < 5000; ++i) {
         const LevelValue level = i % 2 ? 4 : 3;

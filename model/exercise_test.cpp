@@ -1,5 +1,5 @@
 #include "model/exercise.h"
-#include "model/scripted_random.h"
+#include "model/test_random.h"
 
 #include <gtest/gtest.h>
 
@@ -56,16 +56,6 @@ TEST(DrawExercise, LeavesTheSecondProductAloneAtLevelsOneAndTwo)
     EXPECT_TRUE(random.Finished());
     EXPECT_EQ(exercise, (Exercise{9, 1, 11, false, -5, 6, -7, true}));
 }
-
-// A seeded generator with the program's own bias-free mapping, so that these runs never flake.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : generator_(seed) {}
-    int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-
-private:
-    std::mt19937 generator_;
-};
 
 TEST(DrawExercise, KeepsEveryFieldInRangeAndReachesEveryValue)
 {

@@ -112,16 +112,6 @@ struct Reached {
     long long wrongRows = 0;
 } reached;
 
-// The program's random source for a run: seeded, so a run replays exactly.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : generator_(seed) {}
-    int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-
-private:
-    std::mt19937 generator_;
-};
-
 class Run {
 public:
     Run(unsigned seed) : seed_(seed)

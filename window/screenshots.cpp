@@ -3,7 +3,7 @@
 // start.png: the window as it opens; everything.png: every box and the bubble shown;
 // exercise.png: a two-product exercise under way, with a pink box and the owl's message.
 
-#include "model/scripted_random.h"
+#include "model/test_random.h"
 #include "platform/application.h"
 #include "window/advice.h"
 #include "window/jeu.h"
@@ -50,20 +50,7 @@ int main(int argc, char** argv)
 
     // A two-product exercise: 3(2x-5)-4(x+7), row 1 right, row 2 with a sign forgotten.
     QTest::keyClicks(form.ComboBox1->lineEdit(), "\b4");
-    form.Random = std::make_unique<ScriptedRandom>(std::initializer_list<std::pair<int, int>>{{11, 2},
-                                                                                              {2, 1},
-                                                                                              {11, 1},
-                                                                                              {2, 1},
-                                                                                              {11, 4},
-                                                                                              {2, 0},
-                                                                                              {2, 0},
-                                                                                              {11, 3},
-                                                                                              {2, 0},
-                                                                                              {11, 0},
-                                                                                              {2, 1},
-                                                                                              {11, 6},
-                                                                                              {2, 1},
-                                                                                              {2, 0}});
+    form.Random = std::make_unique<ScriptedRandom>(Level4Draws);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     const char* row1[] = {"3", "2x", "-", "3", "5", "(-4)", "x", "-", "4", "7"};
     for (std::size_t i = 1; i <= 10; ++i)

@@ -3,7 +3,7 @@
 // What the window tests share: a fresh window, made as the program makes it, and a pupil who
 // types, clicks and double-clicks with real events.
 
-#include "model/scripted_random.h"
+#include "model/test_random.h"
 #include "platform/exceptions.h"
 #include "window/jeu.h"
 
