@@ -18,10 +18,10 @@ type_into() { # x y text: click into a box, select what it holds, type over it
     xdotool key ctrl+a
     if [ -n "$3" ]; then xdotool type --delay 5 -- "$3"; else xdotool key BackSpace; fi
 }
-valider() { click 940 $(($1 + 16)); sleep 0.2; shot; }
+valider() { click 940 $(($1 + 16)); settle; }
 
 click 124 56 # "Nouvelle consigne" at level 1
-sleep 0.2
+settle
 
 # Row 1 of one product: the points where a box is typed into and where its colour is read.
 box_x=(108 204 256 308 404)

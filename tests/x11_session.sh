@@ -38,6 +38,19 @@ wait_window() {
 
 shot() { "$import" -window root "$work/screen.png"; }
 
+# Takes screenshots until two in a row are the same, so that what is read is the settled
+# screen even on a busy machine (at most about three seconds).
+settle() {
+    "$import" -window root -depth 8 "rgb:$work/before.rgb"
+    for _ in $(seq 30); do
+        sleep 0.1
+        "$import" -window root -depth 8 "rgb:$work/after.rgb"
+        cmp -s "$work/before.rgb" "$work/after.rgb" && break
+        mv "$work/after.rgb" "$work/before.rgb"
+    done
+    shot
+}
+
 # The colours of points of the window, as hexadecimal RRGGBB, one per argument "x,y".
 colours() {
     local format=""
