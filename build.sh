@@ -16,11 +16,12 @@ run | test) ;;
     ;;
 esac
 
-packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev)
+# file and dpkg-dev let CPack make the Debian package from the build.
+packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev file dpkg-dev)
 # The tests also play the real window on a virtual X display and look at what it shows, run it
 # under valgrind, and fuzz the rules with clang's libFuzzer.
 [ "$mode" = test ] && packages+=(xvfb xauth xdotool x11-utils imagemagick valgrind clang libclang-rt-14-dev
-    dpkg-dev desktop-file-utils appstream)
+    desktop-file-utils appstream)
 
 tools/install-packages.sh "${packages[@]}"
 
