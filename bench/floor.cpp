@@ -21,8 +21,8 @@ int main(int argc, char** argv)
         QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
     }
     if (!families.contains(QStringLiteral("Times New Roman"))) {
-        for (const char* file : {"/LiberationSerif-Regular.ttf", "/LiberationSerif-Italic.ttf",
-                                 "/LiberationSerif-BoldItalic.ttf"})
+        for (const char* file :
+             {"/LiberationSerif-Regular.ttf", "/LiberationSerif-Italic.ttf", "/LiberationSerif-BoldItalic.ttf"})
             QFontDatabase::addApplicationFont(fonts + file);
         QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     }
@@ -89,9 +89,15 @@ int main(int argc, char** argv)
     for (const Row& r : rows) {
         QWidget* widget = nullptr;
         switch (r.kind) {
-        case Label: widget = new QLabel(QString::fromUtf8(r.text), &window); break;
-        case Image: widget = new QWidget(&window); break;
-        case Button: widget = new QPushButton(QString::fromUtf8(r.text), &window); break;
+        case Label:
+            widget = new QLabel(QString::fromUtf8(r.text), &window);
+            break;
+        case Image:
+            widget = new QWidget(&window);
+            break;
+        case Button:
+            widget = new QPushButton(QString::fromUtf8(r.text), &window);
+            break;
         case Combo: {
             auto* combo = new QComboBox(&window);
             combo->setEditable(true);
@@ -99,7 +105,9 @@ int main(int argc, char** argv)
             widget = combo;
             break;
         }
-        case Edit: widget = new QLineEdit(&window); break;
+        case Edit:
+            widget = new QLineEdit(&window);
+            break;
         }
         widget->setGeometry(r.x, r.y, r.w, r.h);
         if (r.font != 'w') {

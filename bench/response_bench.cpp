@@ -1,8 +1,8 @@
 // The real window's response: from a "Valider" click on a full two-product row (one box wrong)
 // to the repainted boxes and bubble, and from a key press in a box to its repaint.
 //   response_bench RUNS      prints "<valider median> <min> <max> <key median> <min> <max>" in ms
-#include "model/test_random.h"
 #include "platform/application.h"
+#include "testing/random.h"
 #include "window/jeu.h"
 
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The rules, without a window: drawing, formatting and the four checks.
 #include "checking/checks.h"
-#include "checking/fake_box.h"
 #include "model/exercise.h"
-#include "model/test_random.h"
 #include "model/texts.h"
+#include "testing/fake_box.h"
+#include "testing/random.h"
 
 #include <benchmark/benchmark.h>
 

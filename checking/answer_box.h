@@ -1,17 +1,14 @@
 #pragma once
 
+#include "runtime/colour.h"
+
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace algebrino {
 
-// A colour in the $00BBGGRR encoding. Values with the high byte 0x80 name a system colour that
-// the window resolves from its palette.
-using TColor = std::uint32_t;
-
-inline constexpr TColor clWindow = 0x80000005;    // the background of a text field
 inline constexpr TColor WrongColour = 0x009664FA; // red 250, green 100, blue 150: a pink
 
 // What a check needs of an answer box: its text (UTF-8, exactly as typed) and its background.
@@ -24,23 +21,33 @@ protected:
     ~AnswerBox() = default;
 };
 
-// The fourteen answer boxes, indexed 1 to 14 as on the board. Refers to the boxes, owns none.
+// The fourteen answer boxes as the checks reach them, numbered 1 to 14 as on the board.
 class BoxTable {
 public:
     static constexpr int Count = 14;
 
-    AnswerBox*& operator[](int index) { return boxes_.at(Slot(index)); }
-    AnswerBox* operator[](int index) const { return boxes_.at(Slot(index)); }
+    virtual AnswerBox& Box(int number) const = 0;
 
-private:
-    static std::size_t Slot(int index)
+protected:
+    ~BoxTable() = default;
+};
+
+// A table of boxes of one kind: the window's edit boxes, or boxes without a window in tests.
+// Indexed 1 to 14 by whoever owns the boxes; refers to them, owns none.
+template <typename Edit> class BoxArray final : public BoxTable {
+public:
+    Edit*& operator[](std::size_t number) { return boxes_.at(number); }
+    Edit* operator[](std::size_t number) const { return boxes_.at(number); }
+
+    AnswerBox& Box(int number) const override
     {
-        if (index < 1 || index > Count)
-            throw std::out_of_range("answer box index out of range");
-        return static_cast<std::size_t>(index - 1);
+        if (number < 1 || number > Count || !boxes_[static_cast<std::size_t>(number)])
+            throw std::out_of_range("answer box number out of range");
+        return *boxes_[static_cast<std::size_t>(number)];
     }
 
-    std::array<AnswerBox*, Count> boxes_{};
+private:
+    std::array<Edit*, Count + 1> boxes_{}; // [0] is not a box
 };
 
 } // namespace algebrino

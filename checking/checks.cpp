@@ -108,11 +108,11 @@ bool JudgeAndColour(AnswerBox& box, const std::string& expected)
 bool CheckDistribution(const BoxTable& boxes, int firstBox, int factor, int first, int second, bool xFirst)
 {
     Distribution row;
-    row.factor = boxes[firstBox]->Text();
-    row.firstTerm = boxes[firstBox + 1]->Text();
-    row.sign = boxes[firstBox + 2]->Text();
-    row.secondFactor = boxes[firstBox + 3]->Text();
-    row.secondTerm = boxes[firstBox + 4]->Text();
+    row.factor = boxes.Box(firstBox).Text();
+    row.firstTerm = boxes.Box(firstBox + 1).Text();
+    row.sign = boxes.Box(firstBox + 2).Text();
+    row.secondFactor = boxes.Box(firstBox + 3).Text();
+    row.secondTerm = boxes.Box(firstBox + 4).Text();
 
     JudgeLeftHalf(row, factor, first, xFirst);
     JudgeRightHalf(row, factor, second, xFirst);
@@ -121,7 +121,7 @@ bool CheckDistribution(const BoxTable& boxes, int firstBox, int factor, int firs
                               row.secondTermRight};
     bool all = true;
     for (int i = 0; i < 5; ++i) {
-        Colour(*boxes[firstBox + i], verdicts[static_cast<std::size_t>(i)]);
+        Colour(boxes.Box(firstBox + i), verdicts[static_cast<std::size_t>(i)]);
         all = all && verdicts[static_cast<std::size_t>(i)];
     }
     return all;
@@ -146,24 +146,24 @@ bool CheckReducedProduct(const BoxTable& boxes, int box, int factor, int first, 
     const long long kb = static_cast<long long>(factor) * second;
     const std::string expected =
         xFirst ? MonomialText(ka, false) + (kb > 0 ? "+" : "") + D(kb) : D(ka) + MonomialText(kb, true);
-    return JudgeAndColour(*boxes[box], expected);
+    return JudgeAndColour(boxes.Box(box), expected);
 }
 
 bool CheckExpandedSum(const BoxTable& boxes, const Exercise& exercise)
 {
     const std::string expected =
-        boxes[11]->Text() + (exercise.Factor2 * exercise.First2 > 0 ? "+" : "") + boxes[12]->Text();
-    return JudgeAndColour(*boxes[13], expected);
+        boxes.Box(11).Text() + (exercise.Factor2 * exercise.First2 > 0 ? "+" : "") + boxes.Box(12).Text();
+    return JudgeAndColour(boxes.Box(13), expected);
 }
 
 bool CheckReducedSum(const BoxTable& boxes, const Exercise& exercise)
 {
     const auto [s, c] = ReducedSum(exercise);
-    // Every term after the first begins with its sign; a zero term that is written gets "+",
-    // and a zero term may also be left out.
+    // Every term after the first begins with its sign, a zero term too: 0x+17, 17+0x, x+0, 0+x.
+    // A zero term may also be left out (17, x), but a zero sum is written 0: never 0x.
     const std::string xFirst = MonomialText(s, false) + (c >= 0 ? "+" : "") + D(c);
     const std::string constantFirst = D(c) + (s == 0 ? "+0x" : MonomialText(s, true));
-    const std::string answer = boxes[14]->Text();
+    const std::string answer = boxes.Box(14).Text();
     if (answer == xFirst || answer == constantFirst)
         return true;
     if (s == 0)

@@ -2,8 +2,8 @@
 // sanitizer report, and the colours always agree with the verdicts. The first byte chooses
 // the check.
 #include "checking/checks.h"
-#include "checking/fake_box.h"
 #include "fuzz/fuzz_input.h"
+#include "testing/fake_box.h"
 
 #include <cstdlib>
 

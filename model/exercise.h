@@ -1,10 +1,9 @@
 #pragma once
 
 #include "model/level.h"
+#include "runtime/random.h"
 
 #include <cstdint>
-#include <memory>
-#include <random>
 
 namespace algebrino {
 
@@ -22,23 +21,6 @@ struct Exercise {
     bool XFirst2 = false;
 
     friend bool operator==(const Exercise&, const Exercise&) = default;
-};
-
-// R(n): an integer uniform over 0..n-1. Passed in, so that tests can script the draws.
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual int Next(int n) = 0;
-};
-
-// The program's generator, seeded once from the clock when it is made.
-class ClockRandomSource final : public RandomSource {
-public:
-    ClockRandomSource();
-    int Next(int n) override;
-
-private:
-    std::mt19937 generator_;
 };
 
 // A magnitude in 1..11, then at an even level a sign; the magnitude is always drawn first.

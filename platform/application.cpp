@@ -19,7 +19,7 @@ TApplication::TApplication(const char* programName) : argv_{const_cast<char*>(pr
 TApplication::~TApplication()
 {
     // The window and its controls go before the toolkit they live on.
-    mainForm_.reset();
+    forms_.clear();
     app_.reset();
 }
 
@@ -32,9 +32,9 @@ void TApplication::Initialize()
 
 int TApplication::Run()
 {
-    if (!mainForm_)
+    if (forms_.empty())
         return 0;
-    mainForm_->show();
+    forms_.front()->show();
     return QApplication::exec();
 }
 

@@ -5,12 +5,16 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace algebrino::platform {
 
 // A window of the program. Close() closes it; closing the main window ends the program.
 class TForm : public QWidget {
     Q_OBJECT
+    // Where the window opens, frame included, as its description stores it: the description's
+    // own geometry gives the toolkit the size only.
+    Q_PROPERTY(QPoint designedPosition READ pos WRITE move)
 
 public:
     explicit TForm(QWidget* parent = nullptr);
@@ -35,25 +39,23 @@ public:
     void Initialize();
 
     // Creates a form (its controls and bindings come with its constructor), then runs its
-    // creation handler. The first form created is the main window.
+    // creation handler. The application owns every form it creates until it ends; the first
+    // one is the main window.
     template <typename Form> void CreateForm(Form*& reference)
     {
         auto form = std::make_unique<Form>();
         reference = form.get();
-        form->DoCreate();
-        if (!mainForm_)
-            mainForm_ = std::move(form);
+        forms_.push_back(std::move(form));
+        reference->DoCreate();
     }
 
     int Run();
-
-    QApplication& Qt() { return *app_; }
 
 private:
     int argc_ = 1;
     char* argv_[2];
     std::unique_ptr<QApplication> app_;
-    std::unique_ptr<TForm> mainForm_;
+    std::vector<std::unique_ptr<TForm>> forms_; // forms_[0] is the main window
 };
 
 } // namespace algebrino::platform

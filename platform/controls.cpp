@@ -81,12 +81,6 @@ void TEdit::SetColor(TColor colour)
 {
     colour_ = colour;
     ApplyColour();
-    // The pink says "wrong" to the eye; this says it to a screen reader.
-    const QString description = colour == WrongColour ? QStringLiteral("réponse à corriger") : QString();
-    if (description != accessibleDescription()) {
-        setAccessibleDescription(description);
-        NotifyAccessibility(this, QAccessible::DescriptionChanged);
-    }
 }
 
 void TEdit::ApplyColour()
@@ -143,14 +137,6 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 // --- TImage
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
-
-void TImage::SetPicture(const QImage& picture)
-{
-    pictureFile_.clear();
-    picture_ = picture;
-    cache_ = QPixmap();
-    update();
-}
 
 void TImage::SetPictureFile(const QString& file)
 {

@@ -3,7 +3,7 @@
 // Our controls over Qt Widgets: the few properties and events the window relies on, with the
 // names it uses. Each handler runs inside Guarded, so an exception never crosses Qt's loop.
 
-#include "checking/answer_box.h"
+#include "runtime/colour.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -39,9 +39,7 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent = nullptr);
 
-    QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
-    bool Visible() const { return isVisibleTo(parentWidget()); }
     void SetVisible(bool visible) { setVisible(visible); }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
@@ -50,22 +48,20 @@ private:
     bool autoSize_ = true;
 };
 
-// A one-line answer box: any text, of any length, no filter.
-class TEdit : public QLineEdit, public AnswerBox {
+// A one-line text box: any text, of any length, no filter.
+class TEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    std::string Text() const override { return text().toStdString(); }
-    void SetText(const QString& text) { setText(text); }
+    std::string Text() const { return text().toStdString(); }
     void Clear() { clear(); }
-    bool Visible() const { return isVisibleTo(parentWidget()); }
     void SetVisible(bool visible) { setVisible(visible); }
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
     TColor Color() const { return colour_; }
-    void SetColor(TColor colour) override;
+    void SetColor(TColor colour);
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
     TNotifyEvent OnDblClick;
@@ -88,7 +84,6 @@ public:
 
     int Top() const { return y(); }
     void SetTop(int top) { move(x(), top); }
-    bool Visible() const { return isVisibleTo(parentWidget()); }
     void SetVisible(bool visible) { setVisible(visible); }
 
     TNotifyEvent OnClick;
@@ -120,7 +115,6 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     QImage Picture() const;
-    void SetPicture(const QImage& picture);
     // The picture from a file or a resource; the window description names it this way.
     QString PictureFile() const { return pictureFile_; }
     void SetPictureFile(const QString& file);
@@ -132,7 +126,6 @@ public:
     void SetProportional(bool on);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool on);
-    bool Visible() const { return isVisibleTo(parentWidget()); }
     void SetVisible(bool visible) { setVisible(visible); }
 
     // The rectangle the picture is drawn into, in the control's coordinates.

@@ -1,6 +1,6 @@
 #include "platform/exceptions.h"
 
-#include "model/level.h"
+#include "runtime/sysutils.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,10 +35,10 @@ ErrorPresenter SetErrorPresenter(ErrorPresenter presenter)
 
 QString ExceptionText(const std::exception& error)
 {
-    const auto* conversion = dynamic_cast<const EConvertError*>(&error);
-    QString text = conversion ? QString::fromUtf8(conversion->Message().data(),
-                                                  static_cast<qsizetype>(conversion->Message().size()))
-                              : QString::fromUtf8(error.what());
+    // The program's own exceptions keep their whole message; what() may stop at a zero byte.
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    QString text = own ? QString::fromUtf8(own->Message().data(), static_cast<qsizetype>(own->Message().size()))
+                       : QString::fromUtf8(error.what());
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     return text;

@@ -2,82 +2,66 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QHash>
 #include <QVariant>
 
 namespace algebrino {
 
-namespace {
-
-struct Fallback {
-    const char* family;
-    const char* substitute;
-    const char* files[3];
-    bool atStart; // needed for the first frame; the others wait for the first statement
-    bool registered;
-};
-
-Fallback fallbacks[] = {
-    {"Comic Sans MS", "Comic Neue", {":/fonts/ComicNeue-Regular.otf", nullptr, nullptr}, true, false},
-    {"Times New Roman",
-     "Liberation Serif",
-     {":/fonts/LiberationSerif-Regular.ttf", ":/fonts/LiberationSerif-Italic.ttf",
-      ":/fonts/LiberationSerif-BoldItalic.ttf"},
-     false,
-     false},
-};
-
-// Families replaced by the program's own, filled by RegisterFallbackFonts.
-QHash<QString, QString>& Replaced()
+FallbackFonts& FallbackFonts::Instance()
 {
-    static QHash<QString, QString> replaced;
-    return replaced;
+    static FallbackFonts fonts;
+    return fonts;
 }
 
-void Register(Fallback& fallback)
+FallbackFonts::FallbackFonts()
+    : fallbacks_{{
+          {QStringLiteral("Comic Sans MS"),
+           QStringLiteral("Comic Neue"),
+           {QStringLiteral(":/fonts/ComicNeue-Regular.otf")},
+           true},
+          {QStringLiteral("Times New Roman"),
+           QStringLiteral("Liberation Serif"),
+           {QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"), QStringLiteral(":/fonts/LiberationSerif-Italic.ttf"),
+            QStringLiteral(":/fonts/LiberationSerif-BoldItalic.ttf")},
+           false},
+      }}
 {
-    if (fallback.registered)
-        return;
-    fallback.registered = true;
-    for (const char* file : fallback.files)
-        if (file)
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-}
-
-} // namespace
-
-void RegisterFallbackFonts()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     // Only a real family counts: the system's aliases would give some other look-alike.
     const QStringList installed = QFontDatabase::families();
-    for (auto& fallback : fallbacks) {
-        const QString family = QString::fromLatin1(fallback.family);
-        if (installed.contains(family, Qt::CaseInsensitive)) {
-            fallback.registered = true; // nothing to register
-            continue;
-        }
-        const QString substitute = QString::fromLatin1(fallback.substitute);
-        QFont::insertSubstitution(family, substitute);
-        Replaced().insert(family, substitute);
-        if (fallback.atStart)
-            Register(fallback);
+    for (Fallback& fallback : fallbacks_) {
+        fallback.missing = !installed.contains(fallback.family, Qt::CaseInsensitive);
+        if (fallback.missing)
+            QFont::insertSubstitution(fallback.family, fallback.substitute);
     }
 }
 
-void RegisterStatementFonts()
+void FallbackFonts::Load(Fallback& fallback)
 {
-    RegisterFallbackFonts();
-    for (auto& fallback : fallbacks)
-        Register(fallback);
+    if (!fallback.missing || fallback.loaded)
+        return;
+    fallback.loaded = true;
+    for (const QString& file : fallback.files)
+        QFontDatabase::addApplicationFont(file);
 }
 
-QString UsedFamily(const QString& family)
+void FallbackFonts::LoadFirstFrame()
 {
-    return Replaced().value(family, family);
+    for (Fallback& fallback : fallbacks_)
+        if (fallback.firstFrame)
+            Load(fallback);
+}
+
+void FallbackFonts::LoadStatement()
+{
+    for (Fallback& fallback : fallbacks_)
+        Load(fallback);
+}
+
+QString FallbackFonts::UsedFamily(const QString& family) const
+{
+    for (const Fallback& fallback : fallbacks_)
+        if (fallback.missing && fallback.family == family)
+            return fallback.substitute;
+    return family;
 }
 
 void ApplyStoredFonts(QWidget* root)
@@ -86,12 +70,13 @@ void ApplyStoredFonts(QWidget* root)
     // lays its text out once, in its final font.
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.append(root);
+    const FallbackFonts& fonts = FallbackFonts::Instance();
     for (QWidget* widget : widgets) {
         const QVariant height = widget->property("fontPixelHeight");
         if (!height.isValid())
             continue;
         const QString style = widget->property("fontStyle").toString();
-        QFont font(UsedFamily(widget->property("fontFamily").toString()));
+        QFont font(fonts.UsedFamily(widget->property("fontFamily").toString()));
         font.setPixelSize(height.toInt());
         font.setItalic(style.contains(QLatin1String("italic")));
         font.setBold(style.contains(QLatin1String("bold")));

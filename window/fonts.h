@@ -1,22 +1,51 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+#include <array>
 
 namespace algebrino {
 
 // The window is drawn in Comic Sans MS and Times New Roman. Where either is not installed, the
-// program's own close substitutes (Comic Neue, Liberation Serif) are registered and used, so
-// that the window looks the same on every machine. Runs once; later calls do nothing. Only the
-// fonts of the first frame are read then; the statement's wait for RegisterStatementFonts.
-void RegisterFallbackFonts();
+// program's own close substitutes (Comic Neue, Liberation Serif) are used, so that the window
+// looks the same on every machine. The toolkit's font database belongs to the application, so
+// the choice is made once per run, when the first window is made; a substitute's files are read
+// when first needed.
+class FallbackFonts {
+public:
+    static FallbackFonts& Instance();
 
-// Reads the substitutes that the statement, the symbols and the boxes are drawn in, if the
-// window needs them; called before the first statement is shown.
-void RegisterStatementFonts();
+    // Reads the substitutes of the families the first frame is drawn in (the buttons and the
+    // level box), if they are missing.
+    void LoadFirstFrame();
+    // Reads the substitutes that the statement, the symbols and the boxes are drawn in.
+    void LoadStatement();
 
-// The family actually used for a family the window description names.
-QString UsedFamily(const QString& family);
+    // The family actually used for a family the window description names.
+    QString UsedFamily(const QString& family) const;
+
+private:
+    struct Fallback {
+        QString family;
+        QString substitute;
+        QStringList files;
+        bool firstFrame;      // drawn in the first frame; the other waits for the first statement
+        bool missing = false; // not installed: the substitute stands for it
+        bool loaded = false;  // the substitute's files are in the font database
+    };
+
+    FallbackFonts();
+    static void Load(Fallback& fallback);
+
+    std::array<Fallback, 2> fallbacks_;
+};
+
+inline QString UsedFamily(const QString& family)
+{
+    return FallbackFonts::Instance().UsedFamily(family);
+}
 
 // Gives each widget of the tree that carries the properties "fontFamily" and "fontPixelHeight"
 // (and perhaps "fontStyle": "italic", "bold italic") its font, at that character height in

@@ -8,6 +8,7 @@
 #include "model/level.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "window/answer_edit.h"
 
 #include <array>
 #include <cstdint>
@@ -41,35 +42,35 @@ public:
     TLabel* Label3;
     TLabel* Label4;
     TLabel* Label5;
-    TEdit* Edit1;
-    TEdit* Edit2;
+    TAnswerEdit* Edit1;
+    TAnswerEdit* Edit2;
     TLabel* Label6;
-    TEdit* Edit3;
-    TEdit* Edit4;
-    TEdit* Edit5;
+    TAnswerEdit* Edit3;
+    TAnswerEdit* Edit4;
+    TAnswerEdit* Edit5;
     TLabel* Label7;
-    TEdit* Edit6;
-    TEdit* Edit7;
+    TAnswerEdit* Edit6;
+    TAnswerEdit* Edit7;
     TLabel* Label8;
-    TEdit* Edit8;
-    TEdit* Edit9;
-    TEdit* Edit10;
+    TAnswerEdit* Edit8;
+    TAnswerEdit* Edit9;
+    TAnswerEdit* Edit10;
     TLabel* Label9;
     TLabel* Label10;
     TLabel* Label11;
     TLabel* Label12;
     TLabel* Label13;
     TLabel* Label14;
-    TEdit* Edit11;
+    TAnswerEdit* Edit11;
     TLabel* Label15;
     TLabel* Label16;
     TLabel* Label17;
     TLabel* Label18;
-    TEdit* Edit12;
+    TAnswerEdit* Edit12;
     TLabel* Label19;
-    TEdit* Edit13;
+    TAnswerEdit* Edit13;
     TLabel* Label20;
-    TEdit* Edit14;
+    TAnswerEdit* Edit14;
     TButton* Button2;
     TImage* Image1;
     TLabel* conseil;
@@ -97,7 +98,7 @@ public:
     LevelValue Level = StartLevel;        // set by the level box only
     algebrino::Exercise Exercise;         // the numbers of the statement
     std::array<QString, 6> Hints;         // Hints[1..5]: the hints of row 1's five kinds of box
-    std::array<TEdit*, 15> Boxes{};       // Boxes[1..14]: Edit1..Edit14
+    BoxArray<TAnswerEdit> Boxes;          // Boxes[1..14]: Edit1..Edit14, as the checks reach them
     std::array<TLabel*, 19> Symbols{};    // Symbols[1..18]: the symbol labels, one run per row
     std::unique_ptr<RandomSource> Random; // R(n); seeded from the clock when the window is made
 
@@ -107,10 +108,9 @@ public:
 
 private:
     bool TwoProducts() const { return HasTwoProducts(exerciseLevel_); }
-    void OpenBox(TEdit* box);
+    void OpenBox(TAnswerEdit* box);
 
     std::unique_ptr<Ui::TForm1> ui_;
-    BoxTable answerBoxes_;
     LevelValue exerciseLevel_ = StartLevel;
 };
 

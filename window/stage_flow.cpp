@@ -1,25 +1,18 @@
-// The flow of one exercise: a new statement, then row by row until the congratulation. The row
-// that "Valider" judges is told by where the button stands: 160, 208, 256 or 304.
+#include "window/stage_flow.h"
 
 #include "checking/checks.h"
 #include "model/texts.h"
-#include "window/advice.h"
+#include "window/advice_texts.h"
 #include "window/fonts.h"
 #include "window/jeu.h"
 
 namespace algebrino {
 
-namespace {
-
-constexpr int Row1Top = 160;
-constexpr int Row2Top = 208;
-constexpr int Row3Top = 256;
-constexpr int Row4Top = 304;
-
-} // namespace
-
 void TForm1::Button1Click(TObject*)
 {
+    // The statement, the symbols and the boxes are drawn in fonts that the first frame does
+    // not need: read them now rather than at start.
+    FallbackFonts::Instance().LoadStatement();
     ResetBoard();
     exerciseLevel_ = Level;
     DrawExercise(Exercise, exerciseLevel_, *Random);
@@ -37,7 +30,7 @@ void TForm1::ResetBoard()
     Hints = {QString(), advice::Hint1, advice::Hint2, advice::Hint3, advice::Hint4, advice::Hint5};
 }
 
-void TForm1::OpenBox(TEdit* box)
+void TForm1::OpenBox(TAnswerEdit* box)
 {
     // A row opens clean: empty, editable, and in the window colour whatever it was judged before.
     box->SetVisible(true);
@@ -48,7 +41,6 @@ void TForm1::OpenBox(TEdit* box)
 
 void TForm1::ShowStatement()
 {
-    RegisterStatementFonts();
     consigne->SetCaption(QString::fromStdString(StatementText(Exercise, exerciseLevel_)));
     const std::size_t symbols = TwoProducts() ? 10 : 3;
     for (std::size_t i = 1; i <= symbols; ++i)
@@ -65,9 +57,9 @@ void TForm1::Button2Click(TObject*)
     const auto& e = Exercise;
     switch (Button2->Top()) {
     case Row1Top: {
-        bool right = CheckDistribution(answerBoxes_, 1, e.Factor1, e.First1, e.Second1, e.XFirst1);
+        bool right = CheckDistribution(Boxes, 1, e.Factor1, e.First1, e.Second1, e.XFirst1);
         if (right && TwoProducts())
-            right = CheckDistribution(answerBoxes_, 6, e.Factor2, e.First2, e.Second2, e.XFirst2);
+            right = CheckDistribution(Boxes, 6, e.Factor2, e.First2, e.Second2, e.XFirst2);
         if (right)
             OpenStage(1);
         else
@@ -75,9 +67,9 @@ void TForm1::Button2Click(TObject*)
         break;
     }
     case Row2Top: {
-        bool right = CheckReducedProduct(answerBoxes_, 11, e.Factor1, e.First1, e.Second1, e.XFirst1);
+        bool right = CheckReducedProduct(Boxes, 11, e.Factor1, e.First1, e.Second1, e.XFirst1);
         if (right && TwoProducts())
-            right = CheckReducedProduct(answerBoxes_, 12, e.Factor2, e.First2, e.Second2, e.XFirst2);
+            right = CheckReducedProduct(Boxes, 12, e.Factor2, e.First2, e.Second2, e.XFirst2);
         if (right)
             OpenStage(2);
         else
@@ -85,13 +77,13 @@ void TForm1::Button2Click(TObject*)
         break;
     }
     case Row3Top:
-        if (CheckExpandedSum(answerBoxes_, e))
+        if (CheckExpandedSum(Boxes, e))
             OpenStage(3);
         else
             ShowAdvice(advice::ExpandedSumWrong, true);
         break;
     case Row4Top:
-        if (CheckReducedSum(answerBoxes_, e))
+        if (CheckReducedSum(Boxes, e))
             Congratulate();
         else
             ShowAdvice(advice::ReducedSumWrong, true);

@@ -1,7 +1,7 @@
 // Run with QT_SCALE_FACTOR=2: the window keeps its logical geometry and draws its picture from
 // the vector drawing at the screen's resolution, not as an enlarged bitmap.
 
-#include "window/test_board.h"
+#include "testing/board.h"
 
 #include <QFile>
 #include <QPainter>

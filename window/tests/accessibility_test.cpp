@@ -1,7 +1,7 @@
 // What a screen reader learns from the window: every control's French name, the statement and
 // the owl's advice when they change, and which boxes are to be corrected.
 
-#include "window/test_board.h"
+#include "testing/board.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,7 +1,7 @@
 #include "checking/checks.h"
-#include "checking/fake_box.h"
-#include "model/test_random.h"
 #include "model/texts.h"
+#include "testing/fake_box.h"
+#include "testing/random.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // start.png: the window as it opens; everything.png: every box and the bubble shown;
 // exercise.png: a two-product exercise under way, with a pink box and the owl's message.
 
-#include "model/test_random.h"
 #include "platform/application.h"
-#include "window/advice.h"
+#include "testing/random.h"
+#include "window/advice_texts.h"
 #include "window/jeu.h"
 
 #include <QDir>

@@ -1,5 +1,7 @@
-#include "window/advice.h"
+// The owl's bubble: shown with a message, closed with "OK"; the hints of the boxes of rows 1
+// and 2 on a double-click.
 
+#include "window/advice_texts.h"
 #include "window/jeu.h"
 
 namespace algebrino {

@@ -1,7 +1,7 @@
 // Whole exercises played as a pupil would: statements, rows, messages, hints, the end.
 
-#include "window/advice.h"
-#include "window/test_board.h"
+#include "testing/board.h"
+#include "window/advice_texts.h"
 
 #include <QTest>
 

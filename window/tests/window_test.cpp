@@ -1,7 +1,7 @@
 // The window as the program opens it: its controls, its start-up state, the level box, colours.
 
+#include "testing/board.h"
 #include "window/fonts.h"
-#include "window/test_board.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -118,7 +118,7 @@ void WindowTest::controls()
     auto* control = board->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), board.form.get());
-    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
+    QVERIFY2(control->inherits(className.toLatin1().constData()), control->metaObject()->className());
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(control->font().family(), UsedFamily(family));
     QCOMPARE(control->font().pixelSize(), pixelHeight);

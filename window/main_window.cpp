@@ -1,3 +1,6 @@
+// The main window: made from its description, its tables filled at creation, the level box and
+// "Quitter".
+
 #include "window/jeu.h"
 
 #include "window/fonts.h"
@@ -9,10 +12,9 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1>())
 {
-    RegisterFallbackFonts();
+    FallbackFonts::Instance().LoadFirstFrame();
     ui_->setupUi(this);
     ApplyStoredFonts(this);
-    move(12, 27); // the stored position, frame included; the description only keeps the size
 
     // The 32 x 32 pixel-art icon, and its doubles for screens with twice the pixels; each read
     // only when asked for.
@@ -68,7 +70,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     auto bind = [this](auto handler) { return [this, handler](TObject* sender) { (this->*handler)(sender); }; };
     Button1->OnClick = bind(&TForm1::Button1Click);
     ComboBox1->OnChange = bind(&TForm1::ComboBox1Change);
-    for (TEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+    for (TAnswerEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
         box->OnDblClick = bind(&TForm1::Edit1DblClick);
     Edit11->OnDblClick = bind(&TForm1::Edit11DblClick);
     Edit12->OnDblClick = bind(&TForm1::Edit11DblClick);
@@ -93,12 +95,10 @@ void TForm1::FormCreate(TObject*)
     for (int i = 1; i <= 18; ++i)
         Symbols[static_cast<std::size_t>(i)] = symbols[static_cast<std::size_t>(i - 1)];
 
-    const std::array<TEdit*, 14> boxes{Edit1, Edit2, Edit3,  Edit4,  Edit5,  Edit6,  Edit7,
-                                       Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14};
-    for (int i = 1; i <= 14; ++i) {
-        Boxes[static_cast<std::size_t>(i)] = boxes[static_cast<std::size_t>(i - 1)];
-        answerBoxes_[i] = Boxes[static_cast<std::size_t>(i)];
-    }
+    const std::array<TAnswerEdit*, 14> boxes{Edit1, Edit2, Edit3,  Edit4,  Edit5,  Edit6,  Edit7,
+                                             Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14};
+    for (std::size_t i = 1; i <= 14; ++i)
+        Boxes[i] = boxes[i - 1];
 
     Level = StartLevel;
 }

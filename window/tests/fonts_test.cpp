@@ -1,8 +1,8 @@
 // Run with a font configuration that has no fonts at all: the window must still be drawn in
 // the program's own substitutes.
 
+#include "testing/board.h"
 #include "window/fonts.h"
-#include "window/test_board.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

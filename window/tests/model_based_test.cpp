@@ -7,9 +7,9 @@
 // On a failure it prints the seed, the shortest list of that run's actions that still fails,
 // and the command that replays it.
 
-#include "window/advice.h"
-#include "window/reference_model.h"
-#include "window/test_board.h"
+#include "testing/board.h"
+#include "testing/reference_model.h"
+#include "window/advice_texts.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #include "model/exercise.h"
-#include "model/test_random.h"
+#include "testing/random.h"
 
 #include <gtest/gtest.h>
 

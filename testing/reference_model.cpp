@@ -1,6 +1,6 @@
-#include "window/reference_model.h"
+#include "testing/reference_model.h"
 
-#include "window/advice.h"
+#include "window/advice_texts.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "checking/checks.h"
-#include "checking/fake_box.h"
 #include "model/texts.h"
+#include "testing/fake_box.h"
 
 #include <gtest/gtest.h>
 

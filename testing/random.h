@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/exercise.h"
+#include "runtime/random.h"
 
 #include <deque>
 #include <stdexcept>

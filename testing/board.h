@@ -3,8 +3,8 @@
 // What the window tests share: a fresh window, made as the program makes it, and a pupil who
 // types, clicks and double-clicks with real events.
 
-#include "model/test_random.h"
 #include "platform/exceptions.h"
+#include "testing/random.h"
 #include "window/jeu.h"
 
 #include <QApplication>

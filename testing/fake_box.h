@@ -22,16 +22,17 @@ public:
     }
 };
 
-// A full board of fake boxes, wired into a BoxTable.
+// A full board of fake boxes, wired into a table of boxes.
 struct FakeBoard {
     std::array<FakeBox, BoxTable::Count> box;
-    BoxTable table;
+    BoxArray<FakeBox> table;
 
     FakeBoard()
     {
-        for (int i = 1; i <= BoxTable::Count; ++i)
-            table[i] = &box[static_cast<std::size_t>(i - 1)];
+        for (std::size_t i = 1; i <= BoxTable::Count; ++i)
+            table[i] = &box[i - 1];
     }
+    FakeBoard(const FakeBoard&) = delete; // the table points into this board
     FakeBox& operator[](int i) { return box[static_cast<std::size_t>(i - 1)]; }
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <random>
+
+namespace algebrino {
+
+// R(n): an integer uniform over 0..n-1. Passed in, so that tests can script the draws.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual int Next(int n) = 0;
+};
+
+// The program's generator, seeded once from the clock when it is made.
+class ClockRandomSource final : public RandomSource {
+public:
+    ClockRandomSource();
+    int Next(int n) override;
+
+private:
+    std::mt19937 generator_;
+};
+
+} // namespace algebrino

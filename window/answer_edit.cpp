@@ -1,0 +1,17 @@
+#include "window/answer_edit.h"
+
+#include <QAccessible>
+
+namespace algebrino {
+
+void TAnswerEdit::SetColor(TColor colour)
+{
+    TEdit::SetColor(colour);
+    const QString description = colour == WrongColour ? QStringLiteral("réponse à corriger") : QString();
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+        platform::NotifyAccessibility(this, QAccessible::DescriptionChanged);
+    }
+}
+
+} // namespace algebrino

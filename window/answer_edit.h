@@ -1,0 +1,21 @@
+#pragma once
+
+#include "checking/answer_box.h"
+#include "platform/controls.h"
+
+namespace algebrino {
+
+// An answer box of the board: an edit box that the checks read and colour. A box coloured as
+// wrong is also described as "réponse à corriger", so that a screen reader says what the pink
+// says to the eye.
+class TAnswerEdit final : public platform::TEdit, public AnswerBox {
+    Q_OBJECT
+
+public:
+    explicit TAnswerEdit(QWidget* parent = nullptr) : TEdit(parent) {}
+
+    std::string Text() const override { return TEdit::Text(); }
+    void SetColor(TColor colour) override;
+};
+
+} // namespace algebrino

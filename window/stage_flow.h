@@ -1,0 +1,13 @@
+#pragma once
+
+// The flow of one exercise: a new statement, then row by row until the congratulation. The row
+// that "Valider" judges is told by where the button stands.
+
+namespace algebrino {
+
+inline constexpr int Row1Top = 160; // distribution
+inline constexpr int Row2Top = 208; // each product reduced
+inline constexpr int Row3Top = 256; // the reduced products joined
+inline constexpr int Row4Top = 304; // the reduced sum
+
+} // namespace algebrino
