@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up ALGEBRINO on Debian 12 and builds it.
-#   ./build.sh run    installs what is missing, builds, starts the program
-#   ./build.sh test   installs what is missing, builds, runs every test
+#   ./build.sh run       installs what is missing, builds, starts the program
+#   ./build.sh test      installs what is missing, builds, runs every test
+#   ./build.sh package   installs what is missing, builds the Debian package into build-package/
 # As root it installs directly; as a normal user it asks sudo for the installation only, so the
 # build tree stays yours. A second run installs nothing and rebuilds only what changed.
 set -euo pipefail
@@ -9,21 +13,26 @@ cd "$(dirname "$0")"
 
 mode=${1:-}
 case "$mode" in
-run | test) ;;
+run | test | package) ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac
 
-# file and dpkg-dev let CPack make the Debian package from the build.
-packages=(cmake ninja-build g++ libgtest-dev qt6-base-dev qt6-base-dev-tools qt6-svg-dev file dpkg-dev)
+# What the build needs is what the Debian package's build needs: debian/control's Build-Depends.
+packages=($(tools/build-depends.sh debian/control))
 # The tests also play the real window on a virtual X display and look at what it shows, run it
-# under valgrind, and fuzz the rules with clang's libFuzzer.
+# under valgrind, fuzz the rules with clang's libFuzzer, and build, check and install the package.
 [ "$mode" = test ] && packages+=(xvfb xauth xdotool x11-utils imagemagick valgrind clang libclang-rt-14-dev
-    desktop-file-utils appstream)
+    desktop-file-utils appstream build-essential dpkg-dev lintian reuse git)
+[ "$mode" = package ] && packages+=(build-essential dpkg-dev git)
 
 tools/install-packages.sh "${packages[@]}"
+
+if [ "$mode" = package ]; then
+    exec tools/build-package.sh build-package
+fi
 
 # In CI every warning in our code is an error, and each fuzzer runs for a minute.
 ci=OFF

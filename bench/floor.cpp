@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for ALGEBRINO's start-up: a bare Qt program whose window holds the same 41 plain
 // widgets (same classes, geometry, fonts and visibility) and nothing else.
 #include "bench/first_frame.h"

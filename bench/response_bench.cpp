@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real window's response: from a "Valider" click on a full two-product row (one box wrong)
 // to the repainted boxes and bubble, and from a key press in a box to its repaint.
 //   response_bench RUNS      prints "<valider median> <min> <max> <key median> <min> <max>" in ms

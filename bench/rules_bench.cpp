@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules, without a window: drawing, formatting and the four checks.
 #include "checking/checks.h"
 #include "model/exercise.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures ALGEBRINO beside the toolkit's own floor and writes docs/performance.md:
 #   start-up to the first painted frame and peak memory (offscreen and under Xvfb), the
 #   response of the real window to "Valider" and to a keystroke, and the rules themselves.
@@ -41,6 +44,9 @@ rules=$("$bin/bench_rules" --benchmark_format=csv 2>/dev/null | awk -F, '/^"BM_/
 cpu=$(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)
 qt=$(dpkg-query -W -f='${Version}' libqt6widgets6)
 cat >docs/performance.md <<MD
+<!-- SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+
 # Performance
 
 The last figures of \`bench/run.sh\`, from $(date -u +%Y-%m-%d) on ${cpu:-an unknown processor}

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program many times and reports, from process start to its first painted frame, the
 // time and the peak resident memory (the program prints both, see first_frame.h).
 //   startup_harness RUNS PROGRAM

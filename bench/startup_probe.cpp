@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ALGEBRINO's own start-up, step for step as main.cpp, with a watch on the first frame.
 #include "bench/first_frame.h"
 #include "platform/application.h"

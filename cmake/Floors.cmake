@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program stands on floors, each using only those below it:
 #   runtime   plain C++: what a run-time library gives (colours, exceptions, conversion, random)
 #   model     plain C++, on runtime

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four checks with any numbers an exercise can hold and any box texts: no crash, no
 // sanitizer report, and the colours always agree with the verdicts. The first byte chooses
 // the check.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level text: any bytes give a level or the conversion error naming the text, never more.
 #include "model/level.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "model/texts.h"
 
 namespace algebrino {

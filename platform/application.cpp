@@ -1,8 +1,24 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/application.h"
 
 #include "platform/exceptions.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace algebrino::platform {
+
+void TranslateToolkit(const QString& language)
+{
+    static QTranslator* translator = nullptr;
+    if (translator)
+        return;
+    translator = new QTranslator(QCoreApplication::instance()); // lives as long as the toolkit
+    if (translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
 
 TForm::TForm(QWidget* parent) : QWidget(parent) {}
 
@@ -26,7 +42,7 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     QApplication::setApplicationName(QStringLiteral("algebrino"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("fr.algebrino.Algebrino")); // the menu entry
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.algebrino.algebrino")); // the menu entry
     QApplication::setQuitOnLastWindowClosed(true);
 }
 

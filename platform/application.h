@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QApplication>
@@ -27,6 +30,11 @@ public:
 protected:
     virtual void FormCreate(QObject* Sender) = 0;
 };
+
+// Gives the toolkit's own texts (the edit boxes' menu, the standard buttons) in the language
+// given, such as "fr", from the toolkit's translations installed on the system. Once per run;
+// without those translations the toolkit keeps its English texts.
+void TranslateToolkit(const QString& language);
 
 // The application object: initialises the toolkit, creates the main window, runs the event
 // loop until that window closes.

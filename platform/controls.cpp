@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/controls.h"
 
 #include "platform/exceptions.h"
@@ -6,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <limits>
@@ -41,6 +45,13 @@ void NotifyAccessibility(QObject* object, int event)
         Observer()(object, event);
     QAccessibleEvent notice(object, static_cast<QAccessible::Event>(event));
     QAccessible::updateAccessibility(&notice);
+}
+
+void SetControlVisible(QWidget* control, bool visible)
+{
+    if (!visible && control->hasFocus())
+        control->clearFocus();
+    control->setVisible(visible);
 }
 
 // --- TLabel
@@ -107,6 +118,16 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event)
     QLineEdit::mouseDoubleClickEvent(event);
     if (OnDblClick)
         Guarded([this] { OnDblClick(this); });
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (OnHelp && event->matches(QKeySequence::HelpContents)) {
+        event->accept();
+        Guarded([this] { OnHelp(this); });
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 // --- TButton

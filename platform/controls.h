@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Our controls over Qt Widgets: the few properties and events the window relies on, with the
@@ -27,6 +30,11 @@ using AccessibilityObserver = std::function<void(QObject* object, int event)>;
 void SetAccessibilityObserver(AccessibilityObserver observer);
 void NotifyAccessibility(QObject* object, int event);
 
+// Shows or hides a control. Hiding the control that has the keyboard focus leaves the focus with
+// the window, where no control has it: the next Space or Enter presses nothing. (The toolkit
+// would hand the focus to the next control of the tab chain, which the pupil did not choose.)
+void SetControlVisible(QWidget* control, bool visible);
+
 // The colour a TColor stands for in a widget's palette: system colours from the palette.
 QColor ToQColor(TColor colour, const QPalette& palette);
 
@@ -40,7 +48,7 @@ public:
     explicit TLabel(QWidget* parent = nullptr);
 
     void SetCaption(const QString& caption);
-    void SetVisible(bool visible) { setVisible(visible); }
+    void SetVisible(bool visible) { SetControlVisible(this, visible); }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
@@ -57,7 +65,7 @@ public:
 
     std::string Text() const { return text().toStdString(); }
     void Clear() { clear(); }
-    void SetVisible(bool visible) { setVisible(visible); }
+    void SetVisible(bool visible) { SetControlVisible(this, visible); }
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
     TColor Color() const { return colour_; }
@@ -65,9 +73,11 @@ public:
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
     TNotifyEvent OnDblClick;
+    TNotifyEvent OnHelp; // the help key (F1) pressed in the box
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -84,7 +94,7 @@ public:
 
     int Top() const { return y(); }
     void SetTop(int top) { move(x(), top); }
-    void SetVisible(bool visible) { setVisible(visible); }
+    void SetVisible(bool visible) { SetControlVisible(this, visible); }
 
     TNotifyEvent OnClick;
 };
@@ -126,7 +136,7 @@ public:
     void SetProportional(bool on);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool on);
-    void SetVisible(bool visible) { setVisible(visible); }
+    void SetVisible(bool visible) { SetControlVisible(this, visible); }
 
     // The rectangle the picture is drawn into, in the control's coordinates.
     QRect PictureRect() const;

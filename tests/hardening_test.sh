@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the hardening of a built program: position-independent, full RELRO (read-only
 # relocations bound at start), stack protector and fortified library calls in use.
 #   hardening_test.sh PROGRAM COMPILE_COMMANDS_JSON

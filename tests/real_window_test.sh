@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the real program on a virtual X display with real keyboard and mouse events, the way a
 # pupil would at level 1: a first try at row 1 (wrong, with pink boxes), then the answers worked
 # out from which boxes stay pink, row 2, the congratulation. Leaves two screenshots.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program under valgrind's memcheck on a virtual display, waits for its window,
 # presses "Quitter", and fails on any error memcheck reports outside the suppressions.
 #   valgrind_test.sh PATH/TO/algebrino SUPPRESSIONS

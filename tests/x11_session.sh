@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the tests that run the real program on a virtual X display. Source it, then call
 # start_display; the display and everything started here go when the script exits.
 convert=/usr/bin/convert # another convert may come first on PATH

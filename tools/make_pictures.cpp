@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes every picture the program ships from its editable source, into the source tree:
 //   make_pictures SOURCE_DIR            writes them
 //   make_pictures --check SOURCE_DIR    says which committed ones differ from their sources

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Takes the window's pictures for the documentation, on the offscreen platform:
 //   algebrino_screenshots OUTPUT_DIR
 // start.png: the window as it opens; everything.png: every box and the bubble shown;

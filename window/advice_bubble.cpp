@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The owl's bubble: shown with a message, closed with "OK"; the hints of the boxes of rows 1
 // and 2 on a double-click.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/fonts.h"
 
 #include <QFont>
@@ -12,17 +15,37 @@ FallbackFonts& FallbackFonts::Instance()
     return fonts;
 }
 
+namespace {
+
+// The substitutes' files inside the program. A build for a system that packages these fonts
+// embeds none: the system's font configuration finds them.
+#ifdef ALGEBRINO_EMBED_FONTS
+QStringList ComicNeueFiles()
+{
+    return {QStringLiteral(":/fonts/ComicNeue-Regular.otf")};
+}
+QStringList LiberationSerifFiles()
+{
+    return {QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"), QStringLiteral(":/fonts/LiberationSerif-Italic.ttf"),
+            QStringLiteral(":/fonts/LiberationSerif-BoldItalic.ttf")};
+}
+#else
+QStringList ComicNeueFiles()
+{
+    return {};
+}
+QStringList LiberationSerifFiles()
+{
+    return {};
+}
+#endif
+
+} // namespace
+
 FallbackFonts::FallbackFonts()
     : fallbacks_{{
-          {QStringLiteral("Comic Sans MS"),
-           QStringLiteral("Comic Neue"),
-           {QStringLiteral(":/fonts/ComicNeue-Regular.otf")},
-           true},
-          {QStringLiteral("Times New Roman"),
-           QStringLiteral("Liberation Serif"),
-           {QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"), QStringLiteral(":/fonts/LiberationSerif-Italic.ttf"),
-            QStringLiteral(":/fonts/LiberationSerif-BoldItalic.ttf")},
-           false},
+          {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), ComicNeueFiles(), true},
+          {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), LiberationSerifFiles(), false},
       }}
 {
     // Only a real family counts: the system's aliases would give some other look-alike.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The exercise window: its controls, its event handlers, and the state of the exercise under

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: made from its description, its tables filled at creation, the level box and
 // "Quitter".
 
@@ -12,6 +15,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1>())
 {
+    platform::TranslateToolkit(QStringLiteral("fr")); // the window is French, the toolkit's texts too
     FallbackFonts::Instance().LoadFirstFrame();
     ui_->setupUi(this);
     ApplyStoredFonts(this);
@@ -70,10 +74,11 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     auto bind = [this](auto handler) { return [this, handler](TObject* sender) { (this->*handler)(sender); }; };
     Button1->OnClick = bind(&TForm1::Button1Click);
     ComboBox1->OnChange = bind(&TForm1::ComboBox1Change);
+    // A box's hint comes with a double-click, or with the help key for a pupil at the keyboard.
     for (TAnswerEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
-        box->OnDblClick = bind(&TForm1::Edit1DblClick);
-    Edit11->OnDblClick = bind(&TForm1::Edit11DblClick);
-    Edit12->OnDblClick = bind(&TForm1::Edit11DblClick);
+        box->OnDblClick = box->OnHelp = bind(&TForm1::Edit1DblClick);
+    for (TAnswerEdit* box : {Edit11, Edit12})
+        box->OnDblClick = box->OnHelp = bind(&TForm1::Edit11DblClick);
     Button2->OnClick = bind(&TForm1::Button2Click);
     Button3->OnClick = bind(&TForm1::Button3Click);
     Button4->OnClick = bind(&TForm1::Button4Click);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns from the window: every control's French name, the statement and
 // the owl's advice when they change, and which boxes are to be corrected.
 
@@ -5,6 +8,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QPushButton>
+#include <QSet>
 
 using namespace algebrino;
 using algebrino::test::Board;
@@ -35,6 +40,8 @@ private slots:
     void everyControlHasAName();
     void statementAndAdviceAreAnnounced();
     void aWrongBoxSaysSo();
+    void namesHoldWhatIsSeen();
+    void boxNamesSayTheirRowFromTheStart();
 };
 
 void AccessibilityTest::everyControlHasAName()
@@ -47,12 +54,40 @@ void AccessibilityTest::everyControlHasAName()
         QVERIFY2(!Text(control, QAccessible::Name).isEmpty(),
                  qPrintable(control->objectName() + u' ' + control->accessibleName()));
     }
-    QCOMPARE(Text(board->Edit1, QAccessible::Name), QStringLiteral("Facteur du premier produit"));
-    QCOMPARE(Text(board->Edit3, QAccessible::Name),
-             QStringLiteral("Signe entre les deux produits partiels du premier produit"));
-    QCOMPARE(Text(board->Edit11, QAccessible::Name), QStringLiteral("Premier produit réduit"));
+    QCOMPARE(Text(board->Edit1, QAccessible::Name),
+             QStringLiteral("Premier facteur, ligne 1 : le facteur du premier produit"));
+    QCOMPARE(Text(board->Edit11, QAccessible::Name), QStringLiteral("Premier produit réduit, ligne 2"));
     QCOMPARE(Text(board->Label6, QAccessible::Name), QStringLiteral("fois"));
     QCOMPARE(Text(board->conseil, QAccessible::Description), QStringLiteral("Conseil du hibou"));
+}
+
+void AccessibilityTest::namesHoldWhatIsSeen()
+{
+    // A pupil who speaks to the computer says what he sees: every name holds the caption.
+    Board board;
+    for (QPushButton* button : {static_cast<QPushButton*>(board->Button1), static_cast<QPushButton*>(board->Button2),
+                                static_cast<QPushButton*>(board->Button3), static_cast<QPushButton*>(board->Button4)})
+        QVERIFY2(Text(button, QAccessible::Name).contains(button->text()), qPrintable(button->objectName()));
+    // The level box is labelled by "Niveau", as a screen reader learns it: a relation.
+    QAccessibleInterface* level = QAccessible::queryAccessibleInterface(board->ComboBox1);
+    QVERIFY(level);
+    const auto labels = level->relations(QAccessible::Label);
+    QVERIFY(!labels.isEmpty());
+    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Niveau"));
+}
+
+void AccessibilityTest::boxNamesSayTheirRowFromTheStart()
+{
+    Board board;
+    const int rowOf[] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 4};
+    QSet<QString> beginnings;
+    for (std::size_t i = 1; i <= 14; ++i) {
+        const QString name = Text(board->Boxes[i], QAccessible::Name);
+        QVERIFY2(name.contains(QStringLiteral("ligne %1").arg(rowOf[i])), qPrintable(name));
+        // Told apart by their first two words, before the rest is heard.
+        beginnings.insert(name.section(u' ', 0, 1));
+    }
+    QCOMPARE(beginnings.size(), 14);
 }
 
 void AccessibilityTest::statementAndAdviceAreAnnounced()

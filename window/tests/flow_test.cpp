@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole exercises played as a pupil would: statements, rows, messages, hints, the end.
 
 #include "testing/board.h"
@@ -165,6 +168,13 @@ private slots:
     void levelChangedDuringAnExercise();
     void newRowsOpenInTheWindowColour();
     void rightRowClosesAHint();
+    void bubbleTextsAsWritten_data();
+    void bubbleTextsAsWritten();
+    void helpKeyGivesTheHint_data();
+    void helpKeyGivesTheHint();
+    void noControlKeepsTheFocusOfAHiddenButton_data();
+    void noControlKeepsTheFocusOfAHiddenButton();
+    void theFocusStaysAfterAWrongRow();
 };
 
 void FlowTest::wholeExercise_data()
@@ -483,6 +493,172 @@ void FlowTest::rightRowClosesAHint()
     board.Click(board->Button2);
     QVERIFY(BubbleHidden(board));
     QCOMPARE(board->Button2->Top(), 208);
+}
+
+// Every text the bubble shows, written out here as the owl says it, not taken from the program.
+enum class Reached { Hint, WrongRow, Congratulation };
+
+void FlowTest::bubbleTextsAsWritten_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<int>("row"); // the wrong row, or the box whose hint is asked for
+    QTest::addColumn<QString>("text");
+    const int hint = static_cast<int>(Reached::Hint), wrong = static_cast<int>(Reached::WrongRow);
+    const QString factor = QStringLiteral("Cette fenêtre doit contenir le facteur qui est distribué. On peut si l'on "
+                                          "veut l'écrire entre parenthèses s'il est négatif.");
+    const QString firstTerm = QStringLiteral(
+        "Cette fenêtre doit contenir le premier terme de la parenthèse, éventuellement entre parenthèses s'il est "
+        "négatif. On peut aussi reporter le signe - sur le facteur précédent.");
+    const QString sign = QStringLiteral(
+        "Cette fenêtre doit contenir un signe + ou -, suivant les signes des facteurs du produit suivant.");
+    const QString secondFactor = QStringLiteral(
+        "Cette fenêtre doit contenir le facteur qui est distribué, éventuellement entre parenthèses s'il est négatif. "
+        "Attention à tenir compte du signe qui précède.");
+    const QString secondTerm = QStringLiteral(
+        "Cette fenêtre doit contenir le second terme de la parenthèse, éventuellement entre parenthèses s'il est "
+        "négatif. Attention à tenir compte de son signe, du signe du facteur distribué et du signe entre les deux "
+        "produits.");
+    const QString reduce = QStringLiteral(
+        "Réduisez les deux produits en faisant attention éventuellement aux signes, en n'écrivant pas d'espaces...");
+    const QString errors =
+        QStringLiteral("Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous corriger.");
+    QTest::newRow("hint of Edit1") << 3 << hint << 1 << factor;
+    QTest::newRow("hint of Edit2") << 3 << hint << 2 << firstTerm;
+    QTest::newRow("hint of Edit3") << 3 << hint << 3 << sign;
+    QTest::newRow("hint of Edit4") << 3 << hint << 4 << secondFactor;
+    QTest::newRow("hint of Edit5") << 3 << hint << 5 << secondTerm;
+    QTest::newRow("hint of Edit6") << 3 << hint << 6 << factor;
+    QTest::newRow("hint of Edit8") << 3 << hint << 8 << sign;
+    QTest::newRow("hint of Edit10") << 3 << hint << 10 << secondTerm;
+    QTest::newRow("hint of Edit11") << 3 << hint << 11 << reduce;
+    QTest::newRow("hint of Edit12") << 3 << hint << 12 << reduce;
+    QTest::newRow("row 1 wrong") << 3 << wrong << 1 << errors;
+    QTest::newRow("row 2 wrong, two products") << 3 << wrong << 2 << errors;
+    QTest::newRow("row 2 wrong, one product") << 1 << wrong << 2 << reduce;
+    QTest::newRow("row 3 wrong") << 3 << wrong << 3
+                                 << QStringLiteral("Ce n'est pas la réponse attendue. Réécrivez l'expression obtenue "
+                                                   "en ôtant les parenthèses, sans changer l'ordre des termes, sans "
+                                                   "espaces.");
+    QTest::newRow("row 4 wrong") << 3 << wrong << 4
+                                 << QStringLiteral("Ce n'est pas la réponse attendue. Réduisez la somme de la ligne "
+                                                   "précédente en réunissant les termes de même nature.");
+    QTest::newRow("congratulation, one product")
+        << 1 << static_cast<int>(Reached::Congratulation) << 0
+        << QStringLiteral("Félicitations ! Vous avez correctement développé l'expression.");
+    QTest::newRow("congratulation, two products")
+        << 3 << static_cast<int>(Reached::Congratulation) << 0
+        << QStringLiteral("Félicitations ! Vous avez correctement développé l'expression.");
+}
+
+void FlowTest::bubbleTextsAsWritten()
+{
+    QFETCH(int, level);
+    QFETCH(int, reached);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    Board board;
+    const Played& played = level == 1 ? Level1() : Exercises()[2];
+    Start(board, played);
+    switch (static_cast<Reached>(reached)) {
+    case Reached::Hint:
+        PassRows(board, played, 2);
+        board.DoubleClick(board->Boxes[static_cast<std::size_t>(row)]);
+        break;
+    case Reached::WrongRow:
+        PassRows(board, played, row - 1);
+        board.Click(board->Button2); // the row's boxes are empty
+        break;
+    case Reached::Congratulation:
+        PassRows(board, played, level == 1 ? 2 : 4);
+        break;
+    }
+    QVERIFY(BubbleShows(board, text));
+}
+
+void FlowTest::helpKeyGivesTheHint_data()
+{
+    hints_data();
+}
+
+void FlowTest::helpKeyGivesTheHint()
+{
+    QFETCH(int, box);
+    QFETCH(QString, hint);
+    Board board;
+    Start(board, Exercises()[2]);
+    PassRows(board, Exercises()[2], 2);
+    TEdit* edit = board->Boxes[static_cast<std::size_t>(box)];
+    edit->setFocus();
+    QTest::keyClick(board->windowHandle(), Qt::Key_F1);
+    QVERIFY(BubbleShows(board, hint));
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    // No hint for the boxes of rows 3 and 4.
+    board.Click(board->Button3);
+    board->Edit13->setFocus();
+    QTest::keyClick(board->windowHandle(), Qt::Key_F1);
+    QVERIFY(BubbleHidden(board));
+}
+
+void FlowTest::noControlKeepsTheFocusOfAHiddenButton_data()
+{
+    QTest::addColumn<bool>("okNotValider");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("OK clicked") << true << false;
+    QTest::newRow("OK pressed with Space") << true << true;
+    QTest::newRow("Valider clicked on the last row") << false << false;
+    QTest::newRow("Valider pressed with Space on the last row") << false << true;
+}
+
+void FlowTest::noControlKeepsTheFocusOfAHiddenButton()
+{
+    QFETCH(bool, okNotValider);
+    QFETCH(bool, byKey);
+    Board board;
+    Start(board, Level1());
+    if (okNotValider)
+        board.Click(board->Button2); // row 1 wrong: the bubble and its "OK"
+    else
+        PassRows(board, Level1(), 1);
+    TButton* button = okNotValider ? board->Button3 : board->Button2;
+    if (!okNotValider)
+        board.TypeRow(11, Level1().row2);
+    if (byKey) {
+        button->setFocus();
+        QTest::keyClick(board->windowHandle(), Qt::Key_Space);
+    } else {
+        board.Click(button);
+    }
+    QVERIFY(!button->isVisible());
+    QVERIFY(okNotValider ? BubbleHidden(board) : BubbleShows(board, advice::Congratulation));
+
+    // The window keeps the focus and no control has it: Space and Enter press nothing.
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QVERIFY(board->isActiveWindow());
+    const QString statement = board->consigne->text();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(board->windowHandle(), key);
+    QVERIFY(board->isVisible());
+    QCOMPARE(board->consigne->text(), statement);
+    QVERIFY(okNotValider ? BubbleHidden(board) : BubbleShows(board, advice::Congratulation));
+    QCOMPARE(board->Button2->isVisible(), okNotValider);
+    // Tab then leads into the window again.
+    QTest::keyClick(board->windowHandle(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget());
+}
+
+void FlowTest::theFocusStaysAfterAWrongRow()
+{
+    Board board;
+    Start(board, Level1());
+    board->Button2->setFocus();
+    QTest::keyClick(board->windowHandle(), Qt::Key_Space);
+    QVERIFY(BubbleShows(board, advice::Errors));
+    QCOMPARE(QApplication::focusWidget(), board->Button2);
+    board.Click(board->Edit3);
+    board.Click(board->Button2);
+    QCOMPARE(QApplication::focusWidget(), board->Button2);
 }
 
 QTEST_MAIN(FlowTest)

@@ -1,5 +1,8 @@
-// Run with a font configuration that has no fonts at all: the window must still be drawn in
-// the program's own substitutes.
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the program embeds its substitutes, run with a font configuration that has no fonts at
+// all: the window must still be drawn in them. Otherwise the system's font packages provide them.
 
 #include "testing/board.h"
 #include "window/fonts.h"
@@ -21,7 +24,12 @@ void FontsTest::theSubstitutesDrawTheWindow()
 {
     Board board;
     const QStringList families = QFontDatabase::families();
+#ifdef ALGEBRINO_EMBED_FONTS
     QVERIFY2(!families.contains(QStringLiteral("DejaVu Sans")), "the test runs without system fonts");
+#else
+    QVERIFY2(families.contains(QStringLiteral("Comic Neue")) && families.contains(QStringLiteral("Liberation Serif")),
+             "the system's font packages are installed");
+#endif
     QCOMPARE(UsedFamily(QStringLiteral("Comic Sans MS")), QStringLiteral("Comic Neue"));
     QCOMPARE(UsedFamily(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run with QT_SCALE_FACTOR=2: the window keeps its logical geometry and draws its picture from
 // the vector drawing at the screen's resolution, not as an enlarged bitmap.
 

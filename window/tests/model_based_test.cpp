@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the real window with random pupil actions (real key and mouse events on the offscreen
 // platform) and compares it with the reference model after every action.
 //

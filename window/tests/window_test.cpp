@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as the program opens it: its controls, its start-up state, the level box, colours.
 
 #include "testing/board.h"
@@ -6,7 +9,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,6 +37,7 @@ private slots:
     void boxesTakeLongTexts();
     void quitterClosesTheWindow();
     void bubblePictureShowsOnlyItsLines();
+    void aBoxsMenuIsInFrench();
 };
 
 void WindowTest::controls_data()
@@ -311,17 +317,29 @@ void WindowTest::levelBoxKeepsItsFourItems()
 void WindowTest::boxColoursShowOnScreen_data()
 {
     QTest::addColumn<bool>("readOnly");
-    QTest::newRow("editable box") << false;
-    QTest::newRow("read-only box") << true;
+    QTest::addColumn<bool>("behindAnotherWindow");
+    QTest::newRow("editable box") << false << false;
+    QTest::newRow("read-only box") << true << false;
+    // As behind the error box: the window is inactive, its boxes keep their colours.
+    QTest::newRow("editable box, window inactive") << false << true;
+    QTest::newRow("read-only box, window inactive") << true << true;
 }
 
 void WindowTest::boxColoursShowOnScreen()
 {
     QFETCH(bool, readOnly);
+    QFETCH(bool, behindAnotherWindow);
     Board board;
     board.Click(board->Button1);
     TEdit* box = board->Edit2;
     box->SetReadOnly(readOnly);
+    QWidget other;
+    if (behindAnotherWindow) {
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!board->isActiveWindow());
+    }
 
     // A point inside the frame, away from the text.
     auto shown = [box] { return box->grab().toImage().pixelColor(box->width() - 6, box->height() / 2); };
@@ -367,6 +385,25 @@ void WindowTest::bubblePictureShowsOnlyItsLines()
     QCOMPARE(shown.pixelColor(440, 100), face);
     QVERIFY(shown.pixelColor(200, 3).lightness() < 100); // the top edge of the bubble
     QVERIFY(shown.pixelColor(2, 100).lightness() < 100); // its left edge
+}
+
+void WindowTest::aBoxsMenuIsInFrench()
+{
+    Board board;
+    board.Click(board->Button1);
+    const QPoint inside = board->Edit1->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, board->Edit1->mapToGlobal(inside));
+    QApplication::sendEvent(board->Edit1, &event);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    menu->close();
+    QCOMPARE(texts, (QStringList{QStringLiteral("Annuler"), QStringLiteral("Rétablir"), QStringLiteral("Couper"),
+                                 QStringLiteral("Copier"), QStringLiteral("Coller"), QStringLiteral("Supprimer"),
+                                 QStringLiteral("Tout sélectionner")}));
 }
 
 QTEST_MAIN(WindowTest)
