@@ -22,9 +22,11 @@ esac
 
 # What the build needs is what the Debian package's build needs: debian/control's Build-Depends.
 packages=($(tools/build-depends.sh debian/control))
-# The tests also play the real window on a virtual X display and look at what it shows, run it
-# under valgrind, fuzz the rules with clang's libFuzzer, and build, check and install the package.
+# The tests also play the real window on a virtual X display and look at what it shows, play it
+# with the Orca screen reader, run it under valgrind, fuzz the rules with clang's libFuzzer, and
+# build, check and install the package.
 [ "$mode" = test ] && packages+=(xvfb xauth xdotool x11-utils imagemagick valgrind clang libclang-rt-14-dev
+    orca speech-dispatcher speech-dispatcher-audio-plugins libao4 dbus-daemon at-spi2-core python3
     desktop-file-utils appstream build-essential dpkg-dev lintian reuse git)
 [ "$mode" = package ] && packages+=(build-essential dpkg-dev git)
 

@@ -6,6 +6,7 @@
 #include "platform/exceptions.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QImageReader>
@@ -52,6 +53,45 @@ void SetControlVisible(QWidget* control, bool visible)
     if (!visible && control->hasFocus())
         control->clearFocus();
     control->setVisible(visible);
+}
+
+namespace {
+
+class Announcer final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcer(QWidget* window) : QWidget(window)
+    {
+        static const bool factoryInstalled = [] {
+            QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
+                if (key == QLatin1String(Announcer::staticMetaObject.className()) && object->isWidgetType())
+                    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+                return nullptr;
+            });
+            return true;
+        }();
+        Q_UNUSED(factoryInstalled);
+        setObjectName(QStringLiteral("announcer"));
+        setGeometry(0, 0, 1, 1); // nothing of it is drawn
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+};
+
+} // namespace
+
+void Announce(QWidget* window, const QString& text)
+{
+    auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new Announcer(window);
+    announcer->hide();
+    announcer->setAccessibleName(text);
+    if (Observer())
+        Observer()(announcer, QAccessible::ObjectShow);
+    announcer->show();
 }
 
 // --- TLabel
@@ -269,3 +309,5 @@ void TImage::paintEvent(QPaintEvent*)
 }
 
 } // namespace algebrino::platform
+
+#include "controls.moc"

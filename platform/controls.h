@@ -35,6 +35,12 @@ void NotifyAccessibility(QObject* object, int event);
 // would hand the focus to the next control of the tab chain, which the pupil did not choose.)
 void SetControlVisible(QWidget* control, bool visible);
 
+// Says a text through the screen reader, at once, as it appears: for what the program tells the
+// pupil without moving the focus (a new statement, the owl's advice). The window keeps for this a
+// child of the notification role, invisible to the eye, which is shown with the text as its name:
+// screen readers speak a notification when it starts showing.
+void Announce(QWidget* window, const QString& text);
+
 // The colour a TColor stands for in a widget's palette: system colours from the palette.
 QColor ToQColor(TColor colour, const QPalette& palette);
 
@@ -47,6 +53,7 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent = nullptr);
 
+    QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
     void SetVisible(bool visible) { SetControlVisible(this, visible); }
     bool AutoSize() const { return autoSize_; }

@@ -14,6 +14,9 @@ void TForm1::ShowAdvice(const QString& Text, bool Show)
     Image1->SetVisible(Show);
     Button3->SetVisible(Show);
     conseil->SetCaption(Text);
+    // A pupil who cannot see the bubble hears each message, a repeated one too.
+    if (Show && !Text.isEmpty())
+        platform::Announce(this, Text);
 }
 
 void TForm1::Button3Click(TObject*)

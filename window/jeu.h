@@ -111,7 +111,7 @@ public:
 
 private:
     bool TwoProducts() const { return HasTwoProducts(exerciseLevel_); }
-    void OpenBox(TAnswerEdit* box);
+    void OpenBox(TAnswerEdit* box, bool focused = false);
 
     std::unique_ptr<Ui::TForm1> ui_;
     LevelValue exerciseLevel_ = StartLevel;

@@ -33,10 +33,14 @@ void TForm1::ResetBoard()
     Hints = {QString(), advice::Hint1, advice::Hint2, advice::Hint3, advice::Hint4, advice::Hint5};
 }
 
-void TForm1::OpenBox(TAnswerEdit* box)
+void TForm1::OpenBox(TAnswerEdit* box, bool focused)
 {
     // A row opens clean: empty, editable, and in the window colour whatever it was judged before.
+    // The box that receives the focus takes it before it is emptied: told first of the caret
+    // moving in it, a screen reader takes the box as focused already and does not announce it.
     box->SetVisible(true);
+    if (focused)
+        box->SetFocus();
     box->Clear();
     box->SetReadOnly(false);
     box->SetColor(clWindow);
@@ -45,14 +49,14 @@ void TForm1::OpenBox(TAnswerEdit* box)
 void TForm1::ShowStatement()
 {
     consigne->SetCaption(QString::fromStdString(StatementText(Exercise, exerciseLevel_)));
+    platform::Announce(this, consigne->Caption());
     const std::size_t symbols = TwoProducts() ? 10 : 3;
     for (std::size_t i = 1; i <= symbols; ++i)
         Symbols[i]->SetVisible(true);
     const std::size_t boxes = TwoProducts() ? 10 : 5;
     for (std::size_t i = 1; i <= boxes; ++i)
-        OpenBox(Boxes[i]);
+        OpenBox(Boxes[i], i == 1);
     Button2->SetVisible(true);
-    Boxes[1]->SetFocus();
 }
 
 void TForm1::Button2Click(TObject*)
@@ -103,13 +107,12 @@ void TForm1::OpenStage(std::uint8_t Stage)
     case 1:
         for (std::size_t i = 1; i <= 10; ++i)
             Boxes[i]->SetReadOnly(true);
-        OpenBox(Boxes[11]);
+        OpenBox(Boxes[11], true);
         if (TwoProducts())
             OpenBox(Boxes[12]);
         for (std::size_t i = 11; i <= (TwoProducts() ? 16u : 11u); ++i)
             Symbols[i]->SetVisible(true);
         Button2->SetTop(Row2Top);
-        Boxes[11]->SetFocus();
         break;
     case 2:
         Boxes[11]->SetReadOnly(true);
@@ -118,17 +121,15 @@ void TForm1::OpenStage(std::uint8_t Stage)
             Congratulate();
             break;
         }
-        OpenBox(Boxes[13]);
+        OpenBox(Boxes[13], true);
         Symbols[17]->SetVisible(true);
         Button2->SetTop(Row3Top);
-        Boxes[13]->SetFocus();
         break;
     case 3:
         Boxes[13]->SetReadOnly(true);
-        OpenBox(Boxes[14]);
+        OpenBox(Boxes[14], true);
         Symbols[18]->SetVisible(true);
         Button2->SetTop(Row4Top);
-        Boxes[14]->SetFocus();
         break;
     default:
         break;

@@ -98,11 +98,24 @@ void AccessibilityTest::statementAndAdviceAreAnnounced()
     board.Click(board->Button1);
     QVERIFY(events.contains({board->consigne, QAccessible::NameChanged}));
     QCOMPARE(Text(board->consigne, QAccessible::Name), QStringLiteral("3(2x+5)"));
+    // Said as it appears, by a notification that shows with the text (the test with Orca hears it).
+    QObject* announcer = board->findChild<QWidget*>(QStringLiteral("announcer"));
+    QVERIFY(announcer);
+    QVERIFY(events.contains({announcer, QAccessible::ObjectShow}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    QCOMPARE(Text(announcer, QAccessible::Name), QStringLiteral("3(2x+5)"));
 
     events.clear();
     board.Click(board->Button2);
     QVERIFY(events.contains({board->conseil, QAccessible::NameChanged}));
     QVERIFY(Text(board->conseil, QAccessible::Name).startsWith(QStringLiteral("Il y a des erreurs.")));
+    QVERIFY(events.contains({announcer, QAccessible::ObjectShow}));
+    QCOMPARE(Text(announcer, QAccessible::Name), Text(board->conseil, QAccessible::Name));
+
+    // The same message again, after a second wrong "Valider", is said again.
+    events.clear();
+    board.Click(board->Button2);
+    QVERIFY(events.contains({announcer, QAccessible::ObjectShow}));
 }
 
 void AccessibilityTest::aWrongBoxSaysSo()

@@ -8,8 +8,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontInfo>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>

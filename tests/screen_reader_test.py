@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A pupil who cannot see does two exercises with the keyboard and Orca, Debian's screen reader.
+
+Starts a virtual X display, a D-Bus session with the accessibility bus, a speech-dispatcher of
+its own whose only voice writes what it is given into a file, Orca, and the program. Every key
+goes through XTest, as a person's keys do. The pupil learns the statement from what Orca says,
+answers each row wrongly once, listens to the owl, corrects, and goes on to the congratulation:
+at level 1, then at level 3. The test fails when Orca does not say what the pupil needs.
+
+    screen_reader_test.py PROGRAM
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PROGRAM = os.path.abspath(sys.argv[1])
+work = tempfile.mkdtemp(prefix="algebrino-orca.")
+spoken_file = os.path.join(work, "spoken.txt")
+processes = []
+
+
+def fail(message):
+    print("FAILED:", message, file=sys.stderr)
+    print("--- what Orca said:", file=sys.stderr)
+    print(spoken(), file=sys.stderr)
+    sys.exit(1)
+
+
+def start(command, log, **kwargs):
+    process = subprocess.Popen(command, stdout=open(os.path.join(work, log), "w"), stderr=subprocess.STDOUT,
+                               start_new_session=True, **kwargs)
+    processes.append(process)
+    return process
+
+
+def stop_all():
+    for process in reversed(processes):
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    for process in processes:
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+    shutil.rmtree(work, ignore_errors=True)
+
+
+def spoken():
+    """Everything said so far, one line; the voice gets the text in Latin-1."""
+    with open(spoken_file, "rb") as f:
+        raw = f.read()
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError:
+        text = raw.decode("latin-1")
+    return " ".join(text.split())
+
+
+heard = 0  # how much of what was said the pupil has listened to
+
+
+def hear(expected, seconds=15):
+    """Waits until Orca says `expected` after what was heard before; returns what it said."""
+    global heard
+    expected = " ".join(expected.split())
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        said = spoken()
+        found = said.find(expected, heard)
+        if found >= 0:
+            new = said[heard:found + len(expected)]
+            heard = found + len(expected)
+            return new
+        time.sleep(0.1)
+    fail("Orca did not say %r after: %r" % (expected, spoken()[heard:]))
+
+
+def hear_pattern(pattern, seconds=15):
+    global heard
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        match = re.compile(pattern).search(spoken(), heard)
+        if match:
+            heard = match.end()
+            return match
+        time.sleep(0.1)
+    fail("Orca said nothing matching %r after: %r" % (pattern, spoken()[heard:]))
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
+        time.sleep(0.15)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    time.sleep(0.15)
+
+
+def replace_text(text):
+    keys("ctrl+a")
+    type_text(text)
+
+
+# --- the session: display, buses, speech, Orca, program
+
+home = os.path.join(work, "home")
+env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+           XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
+           XDG_RUNTIME_DIR=os.path.join(work, "run"), LANG="C.UTF-8", LANGUAGE="fr")
+env.pop("QT_QPA_PLATFORM", None)
+os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher/modules"))
+os.makedirs(env["XDG_DATA_HOME"])
+os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+open(spoken_file, "w").close()
+with open(os.path.join(home, ".libao"), "w") as f:
+    f.write("default_driver=null\n")  # speech-dispatcher opens a sound output, and here there is none
+with open(os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher/modules/file.conf"), "w") as f:
+    f.write('GenericExecuteSynth "printf \'%%s\\\\n\' \\\'$DATA\\\' >> %s"\n' % spoken_file)
+    f.write('GenericCmdDependency "printf"\nAddVoice "fr" "MALE1" "fr"\nGenericLanguage "fr" "fr" "utf-8"\n')
+with open(os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher/speechd.conf"), "w") as f:
+    f.write('AddModule "file" "sd_generic" "file.conf"\nDefaultModule file\nDefaultLanguage "fr"\n'
+            'AudioOutputMethod "libao"\n')
+
+try:
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                            pass_fds=[write_end], stderr=subprocess.DEVNULL, start_new_session=True)
+    processes.append(xvfb)
+    os.close(write_end)
+    env["DISPLAY"] = ":" + os.read(read_end, 16).decode().strip()
+    os.environ.update(DISPLAY=env["DISPLAY"])
+
+    bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                         capture_output=True, text=True, env=env, check=True).stdout.split()
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
+    processes.append(subprocess.Popen(["sleep", "infinity"], start_new_session=True))  # placeholder
+    dbus_pid = int(bus[1])
+
+    # One speech-dispatcher of this run's own, in this run's runtime folder.
+    start(["speech-dispatcher", "--spawn", "-t", "0", "-C", os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")],
+          "speechd.log", env=env)
+    start(["orca", "--replace"], "orca.log", env=env)
+    hear("Lecteur d", seconds=40)  # "Lecteur d'écran activé."
+    start([PROGRAM], "program.log", env=env)
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^ALGEBRINO$"],
+                            capture_output=True, text=True, timeout=30).stdout.split()[0]
+    # No window manager here: give the window the keyboard as a desktop would when it opens.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    hear("Nouvelle consigne bouton")
+
+    def statement_products():
+        match = hear_pattern(r"notification ((\d+)\((\d*x|\d+)\+(\d*x|\d+)\)(?:\+(\d+)\((\d*x|\d+)\+(\d*x|\d+)\))?)")
+        groups = match.groups()
+        products = [groups[1:4]]
+        if groups[4]:
+            products.append(groups[4:7])
+        return match.group(1), [(int(k), a, b) for k, a, b in products]
+
+    def coefficient(term):
+        return 1 if term == "x" else int(term.rstrip("x"))
+
+    def monomial(c):
+        return "x" if c == 1 else "%dx" % c
+
+    def reduced(k, a, b):
+        # The terms keep the statement's order.
+        first = monomial(k * coefficient(a)) if a.endswith("x") else str(k * int(a))
+        second = monomial(k * coefficient(b)) if b.endswith("x") else str(k * int(b))
+        return first + "+" + second
+
+    def sum_of(products):
+        s = sum(k * coefficient(t) for k, a, b in products for t in (a, b) if t.endswith("x"))
+        c = sum(k * int(t) for k, a, b in products for t in (a, b) if not t.endswith("x"))
+        return monomial(s) + "+" + str(c)
+
+    def play_row(answers, wrong_last, message, next_box=None, coloured=True):
+        """Types a row with its last box wrong, hears the owl, corrects it and validates."""
+        for i, answer in enumerate(answers):
+            if i:
+                keys("Tab")
+            type_text(wrong_last if i == len(answers) - 1 else answer)
+        keys("Tab")
+        hear("Valider la ligne bouton")
+        keys("space")
+        hear("notification " + message)
+        keys("shift+Tab")  # back to the wrong box
+        if coloured:
+            hear("réponse à corriger")
+        replace_text(answers[-1])
+        keys("Tab", "space")
+        if next_box:
+            hear(next_box)
+
+    errors = "Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous corriger."
+    # Orca reads the closing "..." as "points de suspension".
+    reduce = ("Réduisez les deux produits en faisant attention éventuellement aux signes, en n'écrivant pas "
+              "d'espaces")
+    congratulation = "Félicitations ! Vous avez correctement développé l'expression."
+
+    def exercise(level):
+        # To the level box, choose, back to "Nouvelle consigne" and press it.
+        keys("Tab")
+        hear("Niveau liste déroulante")
+        replace_text(str(level))
+        keys("shift+Tab")
+        hear("Nouvelle consigne bouton")
+        keys("space")
+        text, products = statement_products()
+        print("level %d, statement heard: %s" % (level, text))
+        hear("Premier facteur, ligne 1")
+        keys("F1")
+        hear("notification Cette fenêtre doit contenir le facteur qui est distribué.")
+        row1 = []
+        for k, a, b in products:
+            row1 += [str(k), a, "+", str(k), b]
+        play_row(row1, row1[-1] + "0", errors, "Premier produit réduit, ligne 2")
+        keys("F1")
+        hear("notification " + reduce)
+        row2 = [reduced(*p) for p in products]
+        if level == 1:
+            play_row(row2, row2[-1] + "1", reduce)
+            hear("notification " + congratulation)
+            return
+        play_row(row2, row2[-1] + " ", errors, "Produits réduits à la suite, ligne 3")
+        row3 = row2[0] + "+" + row2[1]
+        play_row([row3], row3 + "+", "Ce n'est pas la réponse attendue. Réécrivez l'expression obtenue",
+                 "Somme réduite, ligne 4")
+        play_row([sum_of(products)], "0", "Ce n'est pas la réponse attendue. Réduisez la somme", coloured=False)
+        hear("notification " + congratulation)
+
+    exercise(1)
+    # The congratulation took "Valider" away: the focus stays with the window. Tab leads in again.
+    keys("Tab")
+    hear("Nouvelle consigne bouton")
+    exercise(3)
+    print("Orca said everything the pupil needed, at levels 1 and 3")
+finally:
+    try:
+        os.kill(dbus_pid, signal.SIGTERM)
+    except (NameError, ProcessLookupError):
+        pass
+    stop_all()
