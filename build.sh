@@ -6,6 +6,8 @@
 #   ./build.sh run       installs what is missing, builds, starts the program
 #   ./build.sh test      installs what is missing, builds, runs every test
 #   ./build.sh package   installs what is missing, builds the Debian package into build-package/
+#   ./build.sh windows   installs what is missing, builds the Windows program and its installer
+#                        into build-windows/ (the first time also a Qt for Windows, in a cache)
 # As root it installs directly; as a normal user it asks sudo for the installation only, so the
 # build tree stays yours. A second run installs nothing and rebuilds only what changed.
 set -euo pipefail
@@ -13,9 +15,9 @@ cd "$(dirname "$0")"
 
 mode=${1:-}
 case "$mode" in
-run | test | package) ;;
+run | test | package | windows) ;;
 *)
-    echo "usage: $0 run|test|package" >&2
+    echo "usage: $0 run|test|package|windows" >&2
     exit 2
     ;;
 esac
@@ -29,12 +31,27 @@ packages=($(tools/build-depends.sh debian/control))
     orca speech-dispatcher speech-dispatcher-audio-plugins libao4 dbus-daemon at-spi2-core python3
     desktop-file-utils appstream build-essential dpkg-dev lintian reuse git)
 [ "$mode" = package ] && packages+=(build-essential dpkg-dev git)
+# The Windows program: MinGW-w64, Debian's Qt source, wixl for the installer; Wine to run its
+# tests and its installer on a virtual display.
+windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils wixl wine wine64 fonts-wine xvfb xauth xdotool
+    x11-utils imagemagick)
+[ "$mode" = windows ] && packages+=("${windows_packages[@]}")
 
 tools/install-packages.sh "${packages[@]}"
 
 if [ "$mode" = package ]; then
     exec tools/build-package.sh build-package
 fi
+
+# The Qt for Windows is slow to make (about twenty minutes on two cores): it is kept in a cache
+# outside the clone and made again only when missing or when its recipe changes.
+windows_build() {
+    tools/enable-source-packages.sh
+    ALGEBRINO_WINDOWS_QT=$(tools/build-windows-qt.sh "${ALGEBRINO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/algebrino}")
+    export ALGEBRINO_WINDOWS_QT
+    cmake --preset windows -DALGEBRINO_WERROR="$ci" >/dev/null
+    cmake --build --preset windows
+}
 
 # In CI every warning in our code is an error, and each fuzzer runs for a minute.
 ci=OFF
@@ -52,6 +69,12 @@ build() {
     cmake --build --preset "$preset"
 }
 preset_dir() { case "$1" in default) echo build ;; *) echo "build-$1" ;; esac; }
+
+if [ "$mode" = windows ]; then
+    windows_build
+    ls build-windows/algebrino.exe build-windows/algebrino-*.msi
+    exit 0
+fi
 
 build default
 

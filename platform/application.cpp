@@ -16,7 +16,10 @@ void TranslateToolkit(const QString& language)
     if (translator)
         return;
     translator = new QTranslator(QCoreApplication::instance()); // lives as long as the toolkit
-    if (translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // A program that carries the translations has them among its resources.
+    const QString file = QStringLiteral("qtbase_") + language;
+    if (translator->load(file, QStringLiteral(":/translations")) ||
+        translator->load(file, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
 }
 

@@ -32,8 +32,8 @@ protected:
 };
 
 // Gives the toolkit's own texts (the edit boxes' menu, the standard buttons) in the language
-// given, such as "fr", from the toolkit's translations installed on the system. Once per run;
-// without those translations the toolkit keeps its English texts.
+// given, such as "fr", from the program's resources (":/translations") or else the toolkit's
+// translations installed on the system. Once per run; without them the toolkit keeps its English.
 void TranslateToolkit(const QString& language);
 
 // The application object: initialises the toolkit, creates the main window, runs the event

@@ -5,14 +5,16 @@
 # Plays the real program on a virtual X display with real keyboard and mouse events, the way a
 # pupil would at level 1: a first try at row 1 (wrong, with pink boxes), then the answers worked
 # out from which boxes stay pink, row 2, the congratulation. Leaves two screenshots.
-#   real_window_test.sh PATH/TO/algebrino SCREENSHOT_DIR
+#   real_window_test.sh PATH/TO/algebrino SCREENSHOT_DIR [LAUNCHER...]
+# With a launcher, the program is started through it: the Windows program under Wine, say.
 set -euo pipefail
 program=$1
 shots=$2
+launcher=("${@:3}")
 mkdir -p "$shots"
 source "$(dirname "$0")/x11_session.sh"
 start_display
-"$program" 2>"$work/program.log" &
+"${launcher[@]}" "$program" 2>"$work/program.log" &
 app=$!
 wait_window 20
 

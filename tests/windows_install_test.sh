@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows installer as a school deploys it, under Wine: a silent installation per machine,
+# the program started from its Start-menu shortcut and played to the congratulation with real
+# keys and clicks (screenshots kept), then a silent removal that leaves nothing in Program Files.
+#   windows_install_test.sh MSI SCREENSHOT_DIR
+set -euo pipefail
+msi=$1
+shots=$2
+here=$(cd "$(dirname "$0")" && pwd)
+run=$here/../tools/wine-run.sh
+export WINEPREFIX=${ALGEBRINO_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/algebrino/wine}
+fail() { echo "$*" >&2; exit 1; }
+
+"$run" msiexec /i "$(winepath -w "$msi" 2>/dev/null || echo "$msi")" /qn || fail "the silent installation failed"
+folder="$WINEPREFIX/drive_c/Program Files/ALGEBRINO"
+shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\ALGEBRINO.lnk'
+[ -f "$folder/algebrino.exe" ] || fail "no algebrino.exe in Program Files"
+[ -f "$folder/COPYING.txt" ] || fail "the licence is not installed"
+[ -f "$(WINEDEBUG=-all winepath -u "$shortcut" 2>/dev/null)" ] || fail "no shortcut ALGEBRINO in the Start menu"
+echo "installed silently: $folder, shortcut $shortcut"
+
+bash "$here/real_window_test.sh" "$shortcut" "$shots" "$run" start /wait
+echo "played from the Start-menu shortcut"
+
+"$run" msiexec /x "$(winepath -w "$msi" 2>/dev/null || echo "$msi")" /qn || fail "the silent removal failed"
+[ ! -e "$folder" ] || fail "the removal left $(ls -A "$folder")"
+[ ! -e "$(WINEDEBUG=-all winepath -u "$shortcut" 2>/dev/null)" ] || fail "the removal left the shortcut"
+echo "removed silently: nothing left in Program Files"
