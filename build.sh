@@ -35,7 +35,7 @@ packages=($(tools/build-depends.sh debian/control))
 # tests and its installer on a virtual display.
 windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils wixl wine wine64 fonts-wine xvfb xauth xdotool
     x11-utils imagemagick)
-[ "$mode" = windows ] && packages+=("${windows_packages[@]}")
+case "$mode" in test | windows) packages+=("${windows_packages[@]}") ;; esac
 
 tools/install-packages.sh "${packages[@]}"
 
@@ -89,4 +89,8 @@ for preset in asan assertions; do
 done
 build fuzz -DALGEBRINO_FUZZ_SECONDS="$fuzz_seconds"
 ctest --preset fuzz -j "$(nproc)"
+# The Windows program's suites as Windows programs under Wine, on a virtual display; then its
+# real window and its installer.
+windows_build
+xvfb-run -a -s "-screen 0 1280x800x24" ctest --preset windows -j "$(nproc)"
 ctest --preset default -j "$(nproc)"

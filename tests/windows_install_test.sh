@@ -15,16 +15,18 @@ fail() { echo "$*" >&2; exit 1; }
 
 "$run" msiexec /i "$(winepath -w "$msi" 2>/dev/null || echo "$msi")" /qn || fail "the silent installation failed"
 folder="$WINEPREFIX/drive_c/Program Files/ALGEBRINO"
-shortcut='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\ALGEBRINO.lnk'
 [ -f "$folder/algebrino.exe" ] || fail "no algebrino.exe in Program Files"
 [ -f "$folder/COPYING.txt" ] || fail "the licence is not installed"
-[ -f "$(WINEDEBUG=-all winepath -u "$shortcut" 2>/dev/null)" ] || fail "no shortcut ALGEBRINO in the Start menu"
+# The Start menu of all users, or (as Wine maps it) of the one who installed.
+link=$(find "$WINEPREFIX/drive_c/ProgramData" "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/ALGEBRINO.lnk' 2>/dev/null | head -n 1)
+[ -n "$link" ] || fail "no shortcut ALGEBRINO in the Start menu"
+shortcut=$(WINEDEBUG=-all winepath -w "$link" 2>/dev/null)
 echo "installed silently: $folder, shortcut $shortcut"
 
-bash "$here/real_window_test.sh" "$shortcut" "$shots" "$run" start /wait
+bash "$here/wine_session.sh" bash "$here/real_window_test.sh" "$shortcut" "$shots" "$run" start /wait
 echo "played from the Start-menu shortcut"
 
 "$run" msiexec /x "$(winepath -w "$msi" 2>/dev/null || echo "$msi")" /qn || fail "the silent removal failed"
 [ ! -e "$folder" ] || fail "the removal left $(ls -A "$folder")"
-[ ! -e "$(WINEDEBUG=-all winepath -u "$shortcut" 2>/dev/null)" ] || fail "the removal left the shortcut"
+[ ! -e "$link" ] || fail "the removal left the shortcut"
 echo "removed silently: nothing left in Program Files"
