@@ -17,8 +17,32 @@
 #include <fstream>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+// psapi.h after windows.h
+#include <psapi.h>
+#endif
+
 namespace algebrino::bench {
 
+#ifdef _WIN32
+inline long PeakResidentKb()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return -1;
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+}
+
+// The time since 1970 in nanoseconds, as the harness reads it on the other side of Wine.
+inline long long RealTimeNs()
+{
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    const long long ticks = (static_cast<long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    return (ticks - 116444736000000000LL) * 100; // 100 ns ticks since 1601
+}
+#else
 inline long PeakResidentKb()
 {
     std::ifstream status("/proc/self/status");
@@ -27,6 +51,14 @@ inline long PeakResidentKb()
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
 }
+
+inline long long RealTimeNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+#endif
 
 class FirstFrame : public QObject {
 public:
@@ -41,10 +73,7 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [] {
-                    timespec now{};
-                    clock_gettime(CLOCK_REALTIME, &now);
-                    std::printf("painted %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                                PeakResidentKb());
+                    std::printf("painted %lld %ld\n", RealTimeNs(), PeakResidentKb());
                     std::fflush(stdout);
                     std::_Exit(0);
                 },

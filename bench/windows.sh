@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Measures the Windows program under Wine beside the bare Qt floor with the same 41 widgets,
+# both cross-built the same way (static Qt, MinGW-w64): start-up to the first painted frame and
+# peak memory, each a median over RUNS starts in a virtual display, with Wine's server already
+# running. Writes the section "The Windows program under Wine" of docs/performance.md.
+#   bench/windows.sh          (RUNS=11 by default; after ./build.sh windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${RUNS:-11}
+ALGEBRINO_WINDOWS_QT=$(tools/build-windows-qt.sh "${ALGEBRINO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/algebrino}")
+export ALGEBRINO_WINDOWS_QT
+cmake --preset windows >/dev/null
+cmake --build build-windows --target windows_benchmarks >/dev/null
+[ -f build/build.ninja ] || cmake --preset default >/dev/null
+cmake --build build --target bench_startup_harness >/dev/null
+
+work=$(mktemp -d)
+export WINEPREFIX=${ALGEBRINO_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/algebrino/wine}
+trap 'wineserver -k 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb"; rm -rf "$work"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+wineserver -k 2>/dev/null || true
+wineserver -p # stays up between the starts, as it does on a desktop where Wine is in use
+for program in bench_startup_probe bench_floor; do
+    printf '#!/bin/sh\nexec "%s" "%s"\n' "$PWD/tools/wine-run.sh" "$PWD/build-windows/bench/$program.exe" >"$work/$program"
+    chmod +x "$work/$program"
+    "$work/$program" >/dev/null # a first start, not counted, fills the caches
+done
+read -r -a probe <<<"$(build/bench/bench_startup_harness "$runs" "$work/bench_startup_probe")"
+read -r -a floor <<<"$(build/bench/bench_startup_harness "$runs" "$work/bench_floor")"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+section=$(
+    cat <<MD
+## The Windows program under Wine
+
+\`bench/windows.sh\`, from $(date -u +%Y-%m-%d), Wine $(wine --version | sed 's/^wine-//'), the static Qt of
+\`tools/build-windows-qt.sh\`: the program's start-up probe and the floor, both .exe files built
+the same way, each started $runs times (median, then min–max).
+
+| under Wine | ALGEBRINO | floor | ratio |
+|---|---|---|---|
+| start-up to the first frame (ms) | ${probe[0]} (${probe[1]}–${probe[2]}) | ${floor[0]} (${floor[1]}–${floor[2]}) | $(ratio "${probe[0]}" "${floor[0]}") |
+| peak memory (MB) | ${probe[3]} (${probe[4]}–${probe[5]}) | ${floor[3]} (${floor[4]}–${floor[5]}) | $(ratio "${probe[3]}" "${floor[3]}") |
+MD
+)
+# The section replaces the one before; what comes above it stays (command substitution drops
+# the blank lines at its end).
+above=$(sed '/^## The Windows program under Wine$/,$d' docs/performance.md)
+printf '%s\n\n%s\n' "$above" "$section" >docs/performance.md
+echo "$section"
