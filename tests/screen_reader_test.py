@@ -144,7 +144,6 @@ try:
     bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
                          capture_output=True, text=True, env=env, check=True).stdout.split()
     env["DBUS_SESSION_BUS_ADDRESS"] = bus[0]
-    processes.append(subprocess.Popen(["sleep", "infinity"], start_new_session=True))  # placeholder
     dbus_pid = int(bus[1])
 
     # One speech-dispatcher of this run's own, in this run's runtime folder.
