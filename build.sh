@@ -24,12 +24,13 @@ esac
 
 # What the build needs is what the Debian package's build needs: debian/control's Build-Depends.
 packages=($(tools/build-depends.sh debian/control))
-# The tests also play the real window on a virtual X display and look at what it shows, play it
-# with the Orca screen reader, run it under valgrind, fuzz the rules with clang's libFuzzer, and
-# build, check and install the package.
-[ "$mode" = test ] && packages+=(xvfb xauth xdotool x11-utils imagemagick valgrind clang libclang-rt-14-dev
-    orca speech-dispatcher speech-dispatcher-audio-plugins libao4 dbus-daemon at-spi2-core python3
-    desktop-file-utils appstream build-essential dpkg-dev lintian reuse git)
+# The tests also play the real window on a virtual X display and look at what it shows, start
+# it on a Wayland compositor, play it with the Orca screen reader, run it under valgrind, fuzz
+# the rules with clang's libFuzzer, and build, check, rebuild under varied conditions and install
+# the package.
+[ "$mode" = test ] && packages+=(xvfb xauth xdotool x11-utils imagemagick weston qt6-wayland valgrind clang
+    libclang-rt-14-dev orca speech-dispatcher speech-dispatcher-audio-plugins libao4 dbus-daemon at-spi2-core
+    python3 poppler-utils desktop-file-utils appstream build-essential dpkg-dev lintian reprotest diffoscope faketime disorderfs locales-all reuse git)
 [ "$mode" = package ] && packages+=(build-essential dpkg-dev git)
 # The Windows program: MinGW-w64, Debian's Qt source, wixl for the installer; Wine to run its
 # tests and its installer on a virtual display.
@@ -47,7 +48,7 @@ fi
 # outside the clone and made again only when missing or when its recipe changes.
 windows_build() {
     tools/enable-source-packages.sh
-    ALGEBRINO_WINDOWS_QT=$(tools/build-windows-qt.sh "${ALGEBRINO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/algebrino}")
+    ALGEBRINO_WINDOWS_QT=$(tools/build-windows-qt.sh)
     export ALGEBRINO_WINDOWS_QT
     cmake --preset windows -DALGEBRINO_WERROR="$ci" >/dev/null
     cmake --build --preset windows

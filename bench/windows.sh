@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-11}
-ALGEBRINO_WINDOWS_QT=$(tools/build-windows-qt.sh "${ALGEBRINO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/algebrino}")
+ALGEBRINO_WINDOWS_QT=$(tools/build-windows-qt.sh)
 export ALGEBRINO_WINDOWS_QT
 cmake --preset windows >/dev/null
 cmake --build build-windows --target windows_benchmarks >/dev/null
@@ -18,7 +18,8 @@ cmake --build build-windows --target windows_benchmarks >/dev/null
 cmake --build build --target bench_startup_harness >/dev/null
 
 work=$(mktemp -d)
-export WINEPREFIX=${ALGEBRINO_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/algebrino/wine}
+source tools/cache-dirs.sh
+export WINEPREFIX=$ALGEBRINO_WINEPREFIX
 trap 'wineserver -k 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb"; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!

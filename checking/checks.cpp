@@ -143,28 +143,40 @@ ReducedTerms ReducedSum(const Exercise& e)
     return {p1.X + p2.X, p1.Constant + p2.Constant};
 }
 
-bool CheckReducedProduct(const BoxTable& boxes, int box, int factor, int first, int second, bool xFirst)
+std::string ReducedProductText(int factor, int first, int second, bool xFirst)
 {
     const long long ka = static_cast<long long>(factor) * first;
     const long long kb = static_cast<long long>(factor) * second;
-    const std::string expected =
-        xFirst ? MonomialText(ka, false) + (kb > 0 ? "+" : "") + D(kb) : D(ka) + MonomialText(kb, true);
-    return JudgeAndColour(boxes.Box(box), expected);
+    return xFirst ? MonomialText(ka, false) + (kb > 0 ? "+" : "") + D(kb) : D(ka) + MonomialText(kb, true);
+}
+
+std::string ExpandedSumText(const std::string& firstReduced, const std::string& secondReduced, const Exercise& exercise)
+{
+    return firstReduced + (exercise.Factor2 * exercise.First2 > 0 ? "+" : "") + secondReduced;
+}
+
+// Every term after the first begins with its sign, a zero term too: 0x+17, 17+0x, x+0, 0+x.
+// A zero term may also be left out (17, x), but a zero sum is written 0: never 0x.
+std::string ReducedSumText(const Exercise& exercise)
+{
+    const auto [s, c] = ReducedSum(exercise);
+    return MonomialText(s, false) + (c >= 0 ? "+" : "") + D(c);
+}
+
+bool CheckReducedProduct(const BoxTable& boxes, int box, int factor, int first, int second, bool xFirst)
+{
+    return JudgeAndColour(boxes.Box(box), ReducedProductText(factor, first, second, xFirst));
 }
 
 bool CheckExpandedSum(const BoxTable& boxes, const Exercise& exercise)
 {
-    const std::string expected =
-        boxes.Box(11).Text() + (exercise.Factor2 * exercise.First2 > 0 ? "+" : "") + boxes.Box(12).Text();
-    return JudgeAndColour(boxes.Box(13), expected);
+    return JudgeAndColour(boxes.Box(13), ExpandedSumText(boxes.Box(11).Text(), boxes.Box(12).Text(), exercise));
 }
 
 bool CheckReducedSum(const BoxTable& boxes, const Exercise& exercise)
 {
     const auto [s, c] = ReducedSum(exercise);
-    // Every term after the first begins with its sign, a zero term too: 0x+17, 17+0x, x+0, 0+x.
-    // A zero term may also be left out (17, x), but a zero sum is written 0: never 0x.
-    const std::string xFirst = MonomialText(s, false) + (c >= 0 ? "+" : "") + D(c);
+    const std::string xFirst = ReducedSumText(exercise);
     const std::string constantFirst = D(c) + (s == 0 ? "+0x" : MonomialText(s, true));
     const std::string answer = boxes.Box(14).Text();
     if (answer == xFirst || answer == constantFirst)

@@ -6,6 +6,8 @@
 #include "checking/answer_box.h"
 #include "model/exercise.h"
 
+#include <string>
+
 namespace algebrino {
 
 // Row 1: judges the five boxes of one product, from boxes[firstBox] (1 or 6): factor, first
@@ -22,6 +24,13 @@ bool CheckExpandedSum(const BoxTable& boxes, const Exercise& exercise);
 
 // Row 4: boxes[14] must hold the reduced sum, x term first or constant first. Colours nothing.
 bool CheckReducedSum(const BoxTable& boxes, const Exercise& exercise);
+
+// The texts the checks of rows 2 to 4 expect: one reduced product; the two reduced products of
+// row 2 joined; the reduced sum, x term first (row 4 also takes the constant first).
+std::string ReducedProductText(int factor, int first, int second, bool xFirst);
+std::string ExpandedSumText(const std::string& firstReduced, const std::string& secondReduced,
+                            const Exercise& exercise);
+std::string ReducedSumText(const Exercise& exercise);
 
 // The x coefficient and the constant of a reduced product, or of the sum of both products.
 struct ReducedTerms {

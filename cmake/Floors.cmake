@@ -7,8 +7,11 @@
 #   checking  plain C++, on model
 #   platform  our controls over Qt Widgets, on runtime and Qt, knowing nothing of the rules
 #   window    the exercise window, on all of them
+#   worksheet the teacher's sheets, on model, checking and Qt
 # algebrino_check_floors() stops the configuration when a link line or an #include of a floor
-# reaches above it.
+# reaches above it, and the build when an #include does (cmake/FloorIncludes.cmake).
+
+include(${CMAKE_CURRENT_LIST_DIR}/FloorIncludes.cmake)
 
 # Every target a target links, directly or through the targets it links.
 function(_algebrino_linked target out)
@@ -41,44 +44,60 @@ function(_algebrino_linked target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# Fails when a file of FOLDER includes a header matching one of the regular expressions.
-function(_algebrino_no_includes folder)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-  foreach(file IN LISTS files)
-    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
-    foreach(line IN LISTS includes)
-      foreach(forbidden IN LISTS ARGN)
-        if(line MATCHES "${forbidden}")
-          file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${file})
-          message(FATAL_ERROR "${shown} reaches above its floor: ${line}")
-        endif()
-      endforeach()
-    endforeach()
-  endforeach()
-endfunction()
-
 function(_algebrino_no_links target)
   _algebrino_linked(${target} linked)
   foreach(link IN LISTS linked)
     foreach(forbidden IN LISTS ARGN)
       if(link MATCHES "${forbidden}")
-        message(FATAL_ERROR "${target} reaches above its floor: it links ${link}")
+        get_target_property(folder ${target} SOURCE_DIR)
+        file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${folder}/CMakeLists.txt)
+        message(FATAL_ERROR "${shown}: ${target} reaches above its floor: it links ${link}")
       endif()
     endforeach()
   endforeach()
 endfunction()
 
+# The floors' libraries, each with the project libraries it may link, directly or through others.
+set(_algebrino_floor_links_runtime "")
+set(_algebrino_floor_links_model algebrino_runtime)
+set(_algebrino_floor_links_checking algebrino_runtime algebrino_model)
+set(_algebrino_floor_links_platform algebrino_runtime)
+set(_algebrino_floor_links_window algebrino_runtime algebrino_model algebrino_checking algebrino_platform)
+set(_algebrino_floor_links_worksheet algebrino_runtime algebrino_model algebrino_checking)
+set(_algebrino_floor_libraries algebrino_runtime algebrino_model algebrino_checking algebrino_platform algebrino_window
+                               algebrino_worksheet algebrino_test_support algebrino_window_test_support)
+
 function(algebrino_check_floors)
-  set(qt_header "<Q[A-Za-z]*>|<Qt[A-Za-z]*/|<q[a-z]*\\.h>")
+  # Links: a project library above the floor, or Qt on a floor of plain C++.
   set(qt_target "^Qt[0-9]*::")
-  _algebrino_no_includes(runtime "${qt_header}" "\"(model|checking|platform|window|testing)/")
-  _algebrino_no_includes(model "${qt_header}" "\"(checking|platform|window)/")
-  _algebrino_no_includes(checking "${qt_header}" "\"(platform|window)/")
-  _algebrino_no_includes(platform "\"(model|checking|window|testing)/")
-  foreach(target algebrino_runtime algebrino_model algebrino_checking model_test checking_test)
-    _algebrino_no_links(${target} "${qt_target}" "^algebrino_(platform|window)$")
+  foreach(floor runtime model checking platform window worksheet)
+    set(target algebrino_${floor})
+    if(NOT TARGET ${target})
+      continue()
+    endif()
+    set(forbidden ${_algebrino_floor_libraries})
+    list(REMOVE_ITEM forbidden ${target} ${_algebrino_floor_links_${floor}})
+    list(TRANSFORM forbidden REPLACE "(.+)" "^\\1$")
+    if(NOT floor IN_LIST _algebrino_floors_with_qt)
+      list(APPEND forbidden "${qt_target}")
+    endif()
+    _algebrino_no_links(${target} ${forbidden})
   endforeach()
-  if(TARGET algebrino_platform)
-    _algebrino_no_links(algebrino_platform "^algebrino_(model|checking|window)$")
-  endif()
+  # The rules' tests stay free of Qt and of the window.
+  foreach(target model_test checking_test)
+    if(TARGET ${target})
+      _algebrino_no_links(${target} "${qt_target}" "^algebrino_(platform|window)$")
+    endif()
+  endforeach()
+
+  # Includes: now, and again at every build, before anything is compiled.
+  algebrino_check_floor_includes(${PROJECT_SOURCE_DIR})
+  add_custom_target(floors ALL COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P
+                                       ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/FloorIncludes.cmake
+                    COMMENT "Checking that every #include stays on its floor" VERBATIM)
+  foreach(floor runtime model checking platform window worksheet)
+    if(TARGET algebrino_${floor})
+      add_dependencies(algebrino_${floor} floors)
+    endif()
+  endforeach()
 endfunction()

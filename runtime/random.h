@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 namespace algebrino {
@@ -22,6 +23,17 @@ public:
 
 private:
     std::mt19937 generator_;
+};
+
+// A generator that gives the same draws for the same seed on every system and with every
+// standard library: the teacher's sheets are drawn again from their number.
+class SeededRandomSource final : public RandomSource {
+public:
+    explicit SeededRandomSource(std::uint32_t seed);
+    int Next(int n) override;
+
+private:
+    std::mt19937 generator_; // its output is fixed by the C++ standard, unlike the distributions'
 };
 
 } // namespace algebrino

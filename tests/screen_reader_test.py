@@ -9,6 +9,11 @@ goes through XTest, as a person's keys do. The pupil learns the statement from w
 answers each row wrongly once, listens to the owl, corrects, and goes on to the congratulation:
 at level 1, then at level 3. The test fails when Orca does not say what the pupil needs.
 
+It never touches an Orca it did not start: Orca runs one instance a user, so while another Orca
+of the same user runs (someone's own screen reader), the test waits its turn, and reports itself
+skipped when the turn does not come. Every process it starts carries a mark in its environment;
+at the end it ends them all, and fails when one of them is still there.
+
     screen_reader_test.py PROGRAM
 """
 import os
@@ -40,7 +45,27 @@ def start(command, log, **kwargs):
     return process
 
 
+MARK = "ALGEBRINO_ORCA_TEST=" + work  # in the environment of every process this run starts
+SKIPPED = 77  # the exit status CTest reports as skipped
+
+
+def marked():
+    """The processes that carry this run's mark: those it started and theirs, daemons included."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open("/proc/%s/environ" % entry, "rb") as f:
+                if MARK.encode() in f.read().split(b"\0"):
+                    found.append(int(entry))
+        except OSError:
+            pass  # gone, or another user's
+    return found
+
+
 def stop_all():
+    """Ends every process of this run; returns those that would not end."""
     for process in reversed(processes):
         try:
             os.killpg(process.pid, signal.SIGTERM)
@@ -51,7 +76,48 @@ def stop_all():
             process.wait(timeout=5)
         except subprocess.TimeoutExpired:
             os.killpg(process.pid, signal.SIGKILL)
+    # What left the process groups: speech-dispatcher's daemon, services the bus started.
+    for signal_number in (signal.SIGTERM, signal.SIGKILL):
+        for pid in marked():
+            try:
+                os.kill(pid, signal_number)
+            except ProcessLookupError:
+                pass
+        deadline = time.time() + 5
+        while marked() and time.time() < deadline:
+            time.sleep(0.1)
+    left = marked()
     shutil.rmtree(work, ignore_errors=True)
+    return left
+
+
+def other_orcas():
+    """Orca instances of this user that this run did not start."""
+    ours = set(marked())
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout
+    return [int(pid) for pid in found.split() if int(pid) not in ours]
+
+
+def start_orca(wait_seconds=180):
+    """Starts Orca once no other Orca of this user runs, as Orca itself requires; never ends one."""
+    deadline = time.time() + wait_seconds
+    while True:
+        while other_orcas():
+            if time.time() > deadline:
+                print("SKIPPED: another Orca of this user has run for %d s (pid %s); this test does not end "
+                      "a screen reader it did not start" % (wait_seconds, other_orcas()))
+                raise SystemExit(SKIPPED)
+            time.sleep(1)
+        orca = start(["orca"], "orca.log", env=env)
+        started = time.time()
+        while time.time() < started + 40:
+            if "Lecteur d" in spoken():  # "Lecteur d'écran activé."
+                return
+            if orca.poll() is not None:
+                break  # another Orca came first: it refuses to start beside it
+            time.sleep(0.1)
+        else:
+            fail("Orca did not start")
 
 
 def spoken():
@@ -117,7 +183,8 @@ def replace_text(text):
 home = os.path.join(work, "home")
 env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
            XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
-           XDG_RUNTIME_DIR=os.path.join(work, "run"), LANG="C.UTF-8", LANGUAGE="fr")
+           XDG_RUNTIME_DIR=os.path.join(work, "run"), LANG="C.UTF-8", LANGUAGE="fr",
+           ALGEBRINO_ORCA_TEST=work)
 env.pop("QT_QPA_PLATFORM", None)
 os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher/modules"))
 os.makedirs(env["XDG_DATA_HOME"])
@@ -135,7 +202,7 @@ with open(os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher/speechd.conf")
 try:
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            pass_fds=[write_end], stderr=subprocess.DEVNULL, start_new_session=True)
+                            pass_fds=[write_end], stderr=subprocess.DEVNULL, start_new_session=True, env=env)
     processes.append(xvfb)
     os.close(write_end)
     env["DISPLAY"] = ":" + os.read(read_end, 16).decode().strip()
@@ -149,8 +216,8 @@ try:
     # One speech-dispatcher of this run's own, in this run's runtime folder.
     start(["speech-dispatcher", "--spawn", "-t", "0", "-C", os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")],
           "speechd.log", env=env)
-    start(["orca", "--replace"], "orca.log", env=env)
-    hear("Lecteur d", seconds=40)  # "Lecteur d'écran activé."
+    start_orca()
+    hear("Lecteur d")
     start([PROGRAM], "program.log", env=env)
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^ALGEBRINO$"],
                             capture_output=True, text=True, timeout=30).stdout.split()[0]
@@ -249,4 +316,8 @@ finally:
         os.kill(dbus_pid, signal.SIGTERM)
     except (NameError, ProcessLookupError):
         pass
-    stop_all()
+    left = stop_all()
+    if left:
+        print("FAILED: processes of this run would not end: %s" % left, file=sys.stderr)
+        sys.exit(1)
+    print("every process this run started has ended")

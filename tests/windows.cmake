@@ -12,3 +12,20 @@ add_test(NAME installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine_session.sh
                                 ${CMAKE_CURRENT_SOURCE_DIR}/windows_install_test.sh ${ALGEBRINO_MSI}
                                 ${CMAKE_BINARY_DIR}/screenshots/installed)
 set_tests_properties(installer PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
+
+# The Qt it is built on: Debian's patched source, its bundled libraries documented.
+cmake_path(GET Qt6_DIR PARENT_PATH qt_cmake_dir)
+cmake_path(GET qt_cmake_dir PARENT_PATH qt_lib_dir)
+cmake_path(GET qt_lib_dir PARENT_PATH qt_prefix)
+add_test(NAME windows_qt_recipe COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_qt_test.sh ${qt_prefix}
+                                        ${PROJECT_SOURCE_DIR}/docs/windows-third-party.md)
+
+# The teacher's program under Wine: its sheets read back from the PDF, the same file twice; its
+# window and preview.
+add_test(NAME worksheet_cli COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/worksheet_cli_test.py
+                                    $<TARGET_FILE:algebrino-fiches> ${PROJECT_SOURCE_DIR}/tools/wine-run.sh)
+set_tests_properties(worksheet_cli PROPERTIES TIMEOUT 900 RUN_SERIAL ON)
+add_test(NAME worksheet_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine_session.sh bash
+                                       ${CMAKE_CURRENT_SOURCE_DIR}/worksheet_window_test.sh $<TARGET_FILE:algebrino-fiches>
+                                       ${CMAKE_BINARY_DIR}/screenshots ${PROJECT_SOURCE_DIR}/tools/wine-run.sh)
+set_tests_properties(worksheet_window PROPERTIES TIMEOUT 300 RUN_SERIAL ON)

@@ -3,14 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer as a school deploys it, under Wine: a silent installation per machine,
 # the program started from its Start-menu shortcut and played to the congratulation with real
-# keys and clicks (screenshots kept), then a silent removal that leaves nothing in Program Files.
+# keys and clicks (screenshots kept), the teacher's program started from its own shortcut and its
+# preview opened, then a silent removal that leaves nothing in Program Files.
 #   windows_install_test.sh MSI SCREENSHOT_DIR
 set -euo pipefail
 msi=$1
 shots=$2
 here=$(cd "$(dirname "$0")" && pwd)
 run=$here/../tools/wine-run.sh
-export WINEPREFIX=${ALGEBRINO_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/algebrino/wine}
+source "$(dirname "$0")/../tools/cache-dirs.sh"
+export WINEPREFIX=$ALGEBRINO_WINEPREFIX
 fail() { echo "$*" >&2; exit 1; }
 
 "$run" msiexec /i "$(winepath -w "$msi" 2>/dev/null || echo "$msi")" /qn || fail "the silent installation failed"
@@ -26,7 +28,15 @@ echo "installed silently: $folder, shortcut $shortcut"
 bash "$here/wine_session.sh" bash "$here/real_window_test.sh" "$shortcut" "$shots" "$run" start /wait
 echo "played from the Start-menu shortcut"
 
+[ -f "$folder/algebrino-fiches.exe" ] || fail "no algebrino-fiches.exe in Program Files"
+sheets_link=$(find "$WINEPREFIX/drive_c/ProgramData" "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/ALGEBRINO – fiches.lnk' 2>/dev/null | head -n 1)
+[ -n "$sheets_link" ] || fail "no shortcut « ALGEBRINO – fiches » in the Start menu"
+sheets_shortcut=$(WINEDEBUG=-all winepath -w "$sheets_link" 2>/dev/null)
+bash "$here/wine_session.sh" bash "$here/worksheet_window_test.sh" "$sheets_shortcut" "$shots" "$run" start /wait
+echo "the teacher's program started from its Start-menu shortcut, its preview shown"
+
 "$run" msiexec /x "$(winepath -w "$msi" 2>/dev/null || echo "$msi")" /qn || fail "the silent removal failed"
 [ ! -e "$folder" ] || fail "the removal left $(ls -A "$folder")"
 [ ! -e "$link" ] || fail "the removal left the shortcut"
+[ ! -e "$sheets_link" ] || fail "the removal left the teacher's shortcut"
 echo "removed silently: nothing left in Program Files"

@@ -4,7 +4,8 @@
 # Runs a command with a Wine that starts afresh: a wineserver left running by an earlier Windows
 # program keeps that program's display, and would open the next program's windows there.
 #   wine_session.sh COMMAND [ARGUMENTS...]
-export WINEPREFIX=${ALGEBRINO_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/algebrino/wine}
+source "$(dirname "$0")/../tools/cache-dirs.sh"
+export WINEPREFIX=$ALGEBRINO_WINEPREFIX
 restart() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; true; }
 restart
 "$@"

@@ -8,7 +8,8 @@
 // window/pictures/bubble.svg -> window/pictures/bubble.png, the 800 x 500 one-bit bubble;
 // window/icons/window.xpm    -> window-64.png, window-128.png, its doubles for dense screens;
 // window/icons/algebrino.xpm -> algebrino-32.png ... algebrino-256.png for the desktop's icon
-//                               theme, and algebrino.ico for the Windows program.
+//                               theme, and algebrino.ico for the Windows program;
+// worksheet/icons/algebrino-fiches.xpm -> the same for the teacher's program.
 // The icons are pixel art: they are enlarged by whole factors, each pixel a square block.
 #include <QDir>
 #include <QGuiApplication>
@@ -53,14 +54,22 @@ std::vector<Picture> Derive(const QDir& source)
     const QImage bubble = Bubble(source.filePath(QStringLiteral("window/pictures/bubble.svg")));
     const QImage window(source.filePath(QStringLiteral("window/icons/window.xpm")));
     const QImage program(source.filePath(QStringLiteral("window/icons/algebrino.xpm")));
-    if (bubble.isNull() || window.isNull() || program.isNull())
+    const QImage sheets(source.filePath(QStringLiteral("worksheet/icons/algebrino-fiches.xpm")));
+    if (bubble.isNull() || window.isNull() || program.isNull() || sheets.isNull())
         return {};
-    std::vector<Picture> pictures{{QStringLiteral("window/pictures/bubble.png"), bubble},
-                                  {QStringLiteral("window/icons/algebrino.ico"), program}};
+    std::vector<Picture> pictures{{QStringLiteral("window/pictures/bubble.png"), bubble}};
     for (int size : {64, 128})
         pictures.push_back({QStringLiteral("window/icons/window-%1.png").arg(size), Enlarged(window, size)});
-    for (int size : {32, 64, 128, 256})
-        pictures.push_back({QStringLiteral("window/icons/algebrino-%1.png").arg(size), Enlarged(program, size)});
+    const struct {
+        QString folder, name;
+        QImage icon;
+    } programs[] = {{QStringLiteral("window/icons"), QStringLiteral("algebrino"), program},
+                    {QStringLiteral("worksheet/icons"), QStringLiteral("algebrino-fiches"), sheets}};
+    for (const auto& [folder, name, icon] : programs) {
+        pictures.push_back({QStringLiteral("%1/%2.ico").arg(folder, name), icon});
+        for (int size : {32, 64, 128, 256})
+            pictures.push_back({QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(size), Enlarged(icon, size)});
+    }
     return pictures;
 }
 

@@ -5,7 +5,8 @@
 # the clone): the emulator of the Windows build's tests.
 #   wine-run.sh PROGRAM.exe [ARGUMENTS...]
 set -euo pipefail
-export WINEPREFIX=${ALGEBRINO_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/algebrino/wine}
+source "$(dirname "$0")/cache-dirs.sh"
+export WINEPREFIX=$ALGEBRINO_WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=" # no offer to install Mono or Gecko
 if [ ! -f "$WINEPREFIX/.algebrino-ready" ]; then

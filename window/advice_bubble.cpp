@@ -4,6 +4,7 @@
 // The owl's bubble: shown with a message, closed with "OK"; the hints of the boxes of rows 1
 // and 2 on a double-click.
 
+#include "platform/accessibility.h"
 #include "window/advice_texts.h"
 #include "window/jeu.h"
 

@@ -3,6 +3,8 @@
 
 #include "window/answer_edit.h"
 
+#include "platform/accessibility.h"
+
 #include <QAccessible>
 
 namespace algebrino {

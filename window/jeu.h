@@ -11,6 +11,7 @@
 #include "model/level.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/graphics.h"
 #include "window/answer_edit.h"
 
 #include <array>

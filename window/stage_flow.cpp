@@ -5,6 +5,7 @@
 
 #include "checking/checks.h"
 #include "model/texts.h"
+#include "platform/accessibility.h"
 #include "window/advice_texts.h"
 #include "window/fonts.h"
 #include "window/jeu.h"

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace algebrino {
 namespace {
@@ -99,6 +100,22 @@ TEST(DrawExercise, KeepsEveryFieldInRangeAndReachesEveryValue)
         EXPECT_EQ(factors.size(), 10 * signs);
         EXPECT_EQ(numbers.size(), 11 * signs);
         EXPECT_EQ(coins.size(), 2u);
+    }
+}
+
+TEST(SeededRandomSource, GivesTheSameDrawsOnEverySystem)
+{
+    // A sheet drawn from its number must be the same sheet wherever it is drawn again: these are
+    // the draws of seed 4217 (the Windows suite runs this test too).
+    SeededRandomSource random(4217);
+    std::vector<int> draws;
+    for (int n : {11, 2, 11, 11, 2, 11, 2, 2, 1000000, 7})
+        draws.push_back(random.Next(n));
+    EXPECT_EQ(draws, (std::vector<int>{0, 0, 6, 2, 0, 8, 0, 1, 25338, 6}));
+    for (int i = 0; i < 1000; ++i) {
+        const int value = random.Next(3);
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, 3);
     }
 }
 

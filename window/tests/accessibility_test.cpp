@@ -4,6 +4,7 @@
 // What a screen reader learns from the window: every control's French name, the statement and
 // the owl's advice when they change, and which boxes are to be corrected.
 
+#include "platform/accessibility.h"
 #include "testing/board.h"
 
 #include <QAccessible>

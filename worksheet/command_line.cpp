@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "worksheet/command_line.h"
+
+namespace algebrino::worksheet {
+
+namespace {
+
+// A whole number written in decimal digits only, within [low, high].
+std::optional<long long> WholeNumber(const QString& text, long long low, long long high)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const long long value = text.toLongLong();
+    if (value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    CommandLine line;
+    for (qsizetype i = 0; i < arguments.size() && line.error.isEmpty(); ++i) {
+        const QString& option = arguments[i];
+        if (option == u"--help" || option == u"-h") {
+            line.help = true;
+            continue;
+        }
+        if (option == u"--corrige") {
+            line.request.withKey = true;
+            continue;
+        }
+        const bool takesValue = option == u"--niveau" || option == u"--nombre" || option == u"--numero" ||
+                                option == u"--titre" || option == u"--pdf";
+        if (!takesValue) {
+            line.error = QStringLiteral("option inconnue « %1 »").arg(option);
+            break;
+        }
+        if (i + 1 >= arguments.size()) {
+            line.error = QStringLiteral("l'option %1 attend une valeur").arg(option);
+            break;
+        }
+        const QString value = arguments[++i];
+        if (option == u"--niveau") {
+            if (const auto level = WholeNumber(value, 1, 4))
+                line.request.level = static_cast<LevelValue>(*level);
+            else
+                line.error = QStringLiteral("le niveau doit être 1, 2, 3 ou 4, pas « %1 »").arg(value);
+        } else if (option == u"--nombre") {
+            if (const auto count = WholeNumber(value, MinExercises, MaxExercises))
+                line.request.exercises = static_cast<int>(*count);
+            else
+                line.error = QStringLiteral("le nombre d'exercices doit être un nombre de %1 à %2, pas « %3 »")
+                                 .arg(MinExercises)
+                                 .arg(MaxExercises)
+                                 .arg(value);
+        } else if (option == u"--numero") {
+            if (const auto number = WholeNumber(value, MinSheetNumber, MaxSheetNumber)) {
+                line.request.number = static_cast<std::uint32_t>(*number);
+                line.numberGiven = true;
+            } else {
+                line.error = QStringLiteral("le numéro de fiche doit être un nombre de %1 à %2, pas « %3 »")
+                                 .arg(MinSheetNumber)
+                                 .arg(MaxSheetNumber)
+                                 .arg(value);
+            }
+        } else if (option == u"--titre") {
+            line.request.title = value;
+        } else if (value.isEmpty()) {
+            line.error = QStringLiteral("l'option --pdf attend le nom du fichier à écrire");
+        } else {
+            line.pdf = value;
+        }
+    }
+    return line;
+}
+
+QString HelpText()
+{
+    return QStringLiteral("Usage : algebrino-fiches [OPTIONS]\n"
+                          "Fait une fiche d'exercices de développement, avec son corrigé, et l'enregistre en PDF.\n"
+                          "Sans --pdf, ouvre la fenêtre de l'enseignant, remplie avec les options données.\n"
+                          "\n"
+                          "  --niveau N       le niveau des exercices, de 1 à 4 (1 par défaut) :\n"
+                          "                   1 et 2 un produit, 3 et 4 deux ; 2 et 4 avec des nombres négatifs\n"
+                          "  --nombre N       le nombre d'exercices, de %1 à %2 (%3 par défaut)\n"
+                          "  --corrige        avec le corrigé, sur des pages à part\n"
+                          "  --titre TEXTE    la ligne de titre (par défaut « %4 »)\n"
+                          "  --numero N       le numéro de la fiche, de %5 à %6 : le même numéro donne la même fiche\n"
+                          "                   (sans lui, un numéro est tiré au hasard)\n"
+                          "  --pdf FICHIER    enregistre la fiche dans FICHIER\n"
+                          "  --help           affiche cette aide\n"
+                          "\n"
+                          "En cas d'erreur, un message dit ce qui ne va pas, aucun fichier n'est écrit et le code de "
+                          "sortie est 2.\n")
+        .arg(MinExercises)
+        .arg(MaxExercises)
+        .arg(DefaultExercises)
+        .arg(DefaultTitle)
+        .arg(MinSheetNumber)
+        .arg(MaxSheetNumber);
+}
+
+} // namespace algebrino::worksheet

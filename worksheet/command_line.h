@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The teacher's program from the command line, for a school's scripts:
+//   algebrino-fiches --niveau 3 --nombre 20 --corrige --numero 4217 --pdf fiche.pdf
+// Without --pdf the options fill in the window instead.
+
+#include "worksheet/sheet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace algebrino::worksheet {
+
+struct CommandLine {
+    SheetRequest request;
+    bool numberGiven = false; // otherwise a new number is drawn
+    QString pdf;              // empty: open the window
+    bool help = false;
+    QString error; // a French sentence naming what is wrong; empty when all is well
+};
+
+inline constexpr int BadUsage = 2; // the exit status for bad input
+
+// The arguments after the program's name.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+QString HelpText();
+
+} // namespace algebrino::worksheet

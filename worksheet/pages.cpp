@@ -1,0 +1,234 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "worksheet/pages.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+
+#include <array>
+
+namespace algebrino::worksheet {
+
+namespace {
+
+// Sizes in millimetres, on the page's printable area (A4 less its margins).
+constexpr qreal Margin = 15;
+constexpr qreal Width = 210 - 2 * Margin;
+constexpr qreal Height = 297 - 2 * Margin;
+constexpr qreal HeaderHeight = 14;  // the title line and its rule
+constexpr qreal FooterHeight = 8;   // the page number
+constexpr qreal HeadingHeight = 10; // "Exercice n" and the statement
+constexpr qreal BlockGap = 6;
+
+// The rows keep the pupil's window's proportions: its coordinates, from its "=" signs at 32 to
+// its last parenthesis, span the printable width.
+constexpr qreal Unit = Width / 852.0;
+constexpr int RowPitch = 48; // one row below the other
+constexpr qreal Mm(int windowUnits)
+{
+    return windowUnits * Unit;
+}
+
+// One thing of a row, at its place in the window (relative to the row's top): a box to fill in,
+// numbered as on the board, or a symbol.
+struct Item {
+    int box; // 0 for a symbol
+    const char* symbol;
+    int x, y, width, height;
+    bool twoProductsOnly;
+};
+constexpr Item BoxItem(int box, int x, int width, bool two, int y = 0, int height = 39)
+{
+    return {box, "", x, y, width, height, two};
+}
+constexpr Item Symbol(const char* text, int x, int y, int width, int height, bool two)
+{
+    return {0, text, x, y, width, height, two};
+}
+
+// The four rows, as the pupil's program opens them: row 1 with its × signs, the sign boxes and
+// with two products their parentheses; row 2; rows 3 and 4 with two products only.
+const std::array<std::vector<Item>, 4> Rows{{
+    {Symbol("=", 32, 16, 12, 24, false), Symbol("(", 56, 0, 11, 36, true),  BoxItem(1, 72, 73, false),
+     Symbol("×", 152, 8, 9, 23, false),  BoxItem(2, 168, 73, false),        BoxItem(3, 248, 17, false, 8, 31),
+     BoxItem(4, 272, 73, false),         Symbol("×", 352, 8, 9, 23, false), BoxItem(5, 368, 73, false),
+     Symbol(")", 448, 0, 11, 36, true),  Symbol("+", 464, 8, 8, 23, true),  Symbol("(", 480, 0, 11, 36, true),
+     BoxItem(6, 496, 73, true),          Symbol("×", 576, 8, 9, 23, true),  BoxItem(7, 592, 73, true),
+     BoxItem(8, 672, 17, true, 8, 31),   BoxItem(9, 696, 73, true),         Symbol("×", 776, 8, 9, 23, true),
+     BoxItem(10, 792, 73, true),         Symbol(")", 872, 0, 11, 36, true)},
+    {Symbol("=", 32, 16, 12, 24, false), Symbol("(", 56, 0, 11, 36, true), BoxItem(11, 72, 177, false),
+     Symbol(")", 256, 0, 11, 36, true), Symbol("+", 272, 8, 8, 23, true), Symbol("(", 288, 0, 11, 36, true),
+     BoxItem(12, 304, 177, true), Symbol(")", 488, 0, 11, 36, true)},
+    {Symbol("=", 32, 16, 12, 24, true), BoxItem(13, 72, 281, true)},
+    {Symbol("=", 32, 16, 12, 24, true), BoxItem(14, 72, 177, true)},
+}};
+
+int RowCount(LevelValue level)
+{
+    return HasTwoProducts(level) ? 4 : 2;
+}
+
+qreal BlockHeight(LevelValue level)
+{
+    return HeadingHeight + RowCount(level) * Mm(RowPitch) + BlockGap;
+}
+
+QFont PageFont(qreal pointSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(pointSize);
+    font.setHintingPreference(QFont::PreferNoHinting); // the glyphs where the font designs them, for print
+    font.setBold(bold);
+    return font;
+}
+
+QString LevelAndNumber(const SheetRequest& request)
+{
+    return QStringLiteral("Niveau %1 · fiche n° %2").arg(request.level).arg(request.number);
+}
+
+// Draws in millimetres on a device of any resolution.
+class PagePainter {
+public:
+    explicit PagePainter(QPagedPaintDevice& device) : device_(device), painter_(&device)
+    {
+        scale_ = device.logicalDpiX() / 25.4;
+        painter_.setPen(QPen(Qt::black, 0.25 * scale_));
+        painter_.setBrush(Qt::NoBrush);
+    }
+
+    QRectF Rect(qreal x, qreal y, qreal w, qreal h) const { return {x * scale_, y * scale_, w * scale_, h * scale_}; }
+
+    void Text(const QRectF& mm, const QString& text, const QFont& font, int flags)
+    {
+        painter_.setFont(font);
+        painter_.drawText(Rect(mm.x(), mm.y(), mm.width(), mm.height()), flags, text);
+    }
+
+    // A text that fits its box: its font made smaller where it would not.
+    void FittedText(const QRectF& mm, const QString& text, QFont font)
+    {
+        const QFontMetricsF metrics(font, &device_);
+        const qreal room = (mm.width() - 0.8) * scale_;
+        const qreal needed = metrics.horizontalAdvance(text);
+        if (needed > room)
+            font.setPointSizeF(font.pointSizeF() * room / needed);
+        Text(mm, text, font, Qt::AlignCenter);
+    }
+
+    void Box(const QRectF& mm) { painter_.drawRect(Rect(mm.x(), mm.y(), mm.width(), mm.height())); }
+    void Rule(qreal y) { painter_.drawLine(QPointF(0, y * scale_), QPointF(Width * scale_, y * scale_)); }
+    void NewPage() { device_.newPage(); }
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    qreal scale_ = 1;
+};
+
+void PaintHeader(PagePainter& page, const Sheet& sheet, bool key, int number, int count)
+{
+    const QString title = key ? sheet.request.title + QStringLiteral(" — corrigé") : sheet.request.title;
+    page.Text({0, 0, Width * 0.65, HeaderHeight - 4}, title, PageFont(14, true), Qt::AlignLeft | Qt::AlignVCenter);
+    page.Text({Width * 0.55, 0, Width * 0.45, HeaderHeight - 4}, LevelAndNumber(sheet.request), PageFont(11),
+              Qt::AlignRight | Qt::AlignVCenter);
+    page.Rule(HeaderHeight - 3);
+    page.Text({0, Height - FooterHeight + 2, Width, FooterHeight - 2},
+              QStringLiteral("Page %1 sur %2").arg(number).arg(count), PageFont(9), Qt::AlignCenter);
+}
+
+void PaintExercise(PagePainter& page, const Sheet& sheet, int index, bool key, qreal top)
+{
+    const SheetExercise& exercise = sheet.exercises[static_cast<std::size_t>(index)];
+    const bool two = HasTwoProducts(sheet.request.level);
+    page.Text({0, top, 28, HeadingHeight}, QStringLiteral("Exercice %1").arg(index + 1), PageFont(11, true),
+              Qt::AlignLeft | Qt::AlignVCenter);
+    page.Text({30, top, Width - 30, HeadingHeight}, QString::fromStdString(exercise.statement), StatementFont(15),
+              Qt::AlignLeft | Qt::AlignVCenter);
+    for (int row = 0; row < RowCount(sheet.request.level); ++row) {
+        const qreal rowTop = top + HeadingHeight + row * Mm(RowPitch);
+        for (const Item& item : Rows[static_cast<std::size_t>(row)]) {
+            if (item.twoProductsOnly && !two)
+                continue;
+            const QRectF place(Mm(item.x - 32), rowTop + Mm(item.y), Mm(item.width), Mm(item.height));
+            if (item.box == 0) {
+                page.Text(place, QString::fromUtf8(item.symbol), PageFont(item.height > 30 ? 18 : 13), Qt::AlignCenter);
+                continue;
+            }
+            page.Box(place);
+            if (key)
+                page.FittedText(place, QString::fromStdString(exercise.key.Box[static_cast<std::size_t>(item.box)]),
+                                StatementFont(12));
+        }
+    }
+}
+
+} // namespace
+
+QPageLayout SheetPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(Margin, Margin, Margin, Margin),
+                       QPageLayout::Millimeter);
+}
+
+PagePlan PlanPages(const Sheet& sheet)
+{
+    PagePlan plan;
+    const qreal room = Height - HeaderHeight - FooterHeight;
+    const int perPage = std::max(1, static_cast<int>(room / BlockHeight(sheet.request.level)));
+    const int count = static_cast<int>(sheet.exercises.size());
+    for (bool key : {false, true}) {
+        if (key && !sheet.request.withKey)
+            break;
+        for (int first = 0; first < count; first += perPage) {
+            PagePlan::Page page{key, {}};
+            for (int i = first; i < std::min(count, first + perPage); ++i)
+                page.exercises.push_back(i);
+            plan.pages.push_back(page);
+        }
+    }
+    return plan;
+}
+
+void PaintSheet(const Sheet& sheet, QPagedPaintDevice& device)
+{
+    const PagePlan plan = PlanPages(sheet);
+    PagePainter page(device);
+    const int count = static_cast<int>(plan.pages.size());
+    for (int number = 1; number <= count; ++number) {
+        const PagePlan::Page& planned = plan.pages[static_cast<std::size_t>(number - 1)];
+        if (number > 1)
+            page.NewPage();
+        PaintHeader(page, sheet, planned.key, number, count);
+        qreal top = HeaderHeight;
+        for (int index : planned.exercises) {
+            PaintExercise(page, sheet, index, planned.key, top);
+            top += BlockHeight(sheet.request.level);
+        }
+    }
+}
+
+void PrepareFonts()
+{
+    const QString family = QStringLiteral("Times New Roman");
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return;
+#ifdef ALGEBRINO_EMBED_FONTS
+    for (const char* file : {":/fonts/LiberationSerif-Regular.ttf", ":/fonts/LiberationSerif-Italic.ttf",
+                             ":/fonts/LiberationSerif-BoldItalic.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+#endif
+    QFont::insertSubstitution(family, QStringLiteral("Liberation Serif"));
+}
+
+QFont StatementFont(qreal pointSize)
+{
+    QFont font = PageFont(pointSize);
+    font.setItalic(true);
+    return font;
+}
+
+} // namespace algebrino::worksheet
