@@ -21,10 +21,21 @@ using AccessibilityObserver = std::function<void(QObject* object, int event)>;
 void SetAccessibilityObserver(AccessibilityObserver observer);
 void NotifyAccessibility(QObject* object, int event);
 
+// A text of mathematics as a screen reader should say it: each minus sign as "−" (U+2212),
+// which the speech tables of screen readers say "moins" wherever it stands, where a "-" between
+// a letter and a number is not said at all ("2x-11" is heard "deux iks onze"). A hyphen inside a
+// word ("double-clic") stays. One character for one, so that positions in the text agree.
+QString SpokenMath(const QString& text);
+
+// Lets a one-line text box present its text to assistive technology as SpokenMath presents it,
+// while the box holds, shows and hands the program exactly what was typed.
+void SpeakTextAsMathematics(QWidget* box);
+
 // Says a text through the screen reader, at once, as it appears: for what the program tells the
 // pupil without moving the focus (a new statement, the owl's advice). The window keeps for this a
 // child of the notification role, invisible to the eye, which is shown with the text as its name:
-// screen readers speak a notification when it starts showing.
+// screen readers speak a notification when it starts showing. The text is said as SpokenMath
+// writes it.
 void Announce(QWidget* window, const QString& text);
 
 } // namespace algebrino::platform

@@ -6,8 +6,11 @@
 Starts a virtual X display, a D-Bus session with the accessibility bus, a speech-dispatcher of
 its own whose only voice writes what it is given into a file, Orca, and the program. Every key
 goes through XTest, as a person's keys do. The pupil learns the statement from what Orca says,
-answers each row wrongly once, listens to the owl, corrects, and goes on to the congratulation:
-at level 1, then at level 3. The test fails when Orca does not say what the pupil needs.
+answers each row wrongly once, listens to the owl, corrects, and goes on to the congratulation,
+at each level from 1 to 4. Each statement's signs are checked as the French voice pronounces
+them (espeak-ng's sounds of the text speech-dispatcher hands its voice): "moins" for every
+minus, "plus" for every plus; so is a box holding a minus when the focus comes back to it. The
+test fails when Orca does not say what the pupil needs.
 
 It never touches an Orca it did not start: Orca runs one instance a user, so while another Orca
 of the same user runs (someone's own screen reader), the test waits its turn, and reports itself
@@ -24,6 +27,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import expansion  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 work = tempfile.mkdtemp(prefix="algebrino-orca.")
@@ -169,7 +175,7 @@ def keys(*names):
 
 
 def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "60", "--", text], check=True)
     time.sleep(0.15)
 
 
@@ -183,7 +189,7 @@ def replace_text(text):
 home = os.path.join(work, "home")
 env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
            XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
-           XDG_RUNTIME_DIR=os.path.join(work, "run"), LANG="C.UTF-8", LANGUAGE="fr",
+           XDG_RUNTIME_DIR=os.path.join(work, "run"), LANG="fr_FR.UTF-8", LANGUAGE="fr",
            ALGEBRINO_ORCA_TEST=work)
 env.pop("QT_QPA_PLATFORM", None)
 os.makedirs(os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher/modules"))
@@ -196,6 +202,12 @@ with open(os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher/modules/file.c
     f.write('GenericExecuteSynth "printf \'%%s\\\\n\' \\\'$DATA\\\' >> %s"\n' % spoken_file)
     f.write('GenericCmdDependency "printf"\nAddVoice "fr" "MALE1" "fr"\nGenericLanguage "fr" "fr" "utf-8"\n')
 with open(os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher/speechd.conf"), "w") as f:
+    # The system's configuration as Debian ships it (its symbol rules among it: they decide how
+    # signs are said), with this run's voice in place of the system's.
+    with open("/etc/speech-dispatcher/speechd.conf") as system:
+        for line in system:
+            if not re.match(r"\s*(AddModule|DefaultModule|DefaultLanguage|AudioOutputMethod|Include)\b", line):
+                f.write(line)
     f.write('AddModule "file" "sd_generic" "file.conf"\nDefaultModule file\nDefaultLanguage "fr"\n'
             'AudioOutputMethod "libao"\n')
 
@@ -225,33 +237,37 @@ try:
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     hear("Nouvelle consigne bouton")
 
-    def statement_products():
-        match = hear_pattern(r"notification ((\d+)\((\d*x|\d+)\+(\d*x|\d+)\)(?:\+(\d+)\((\d*x|\d+)\+(\d*x|\d+)\))?)")
-        groups = match.groups()
-        products = [groups[1:4]]
-        if groups[4]:
-            products.append(groups[4:7])
-        return match.group(1), [(int(k), a, b) for k, a, b in products]
+    MINUS = "mw'E~"  # "moins" as espeak-ng writes its sounds
+    PLUS = "pl'ys"  # "plus"
 
-    def coefficient(term):
-        return 1 if term == "x" else int(term.rstrip("x"))
+    def sounds(text):
+        """What the French voice pronounces for a text, as espeak-ng writes the sounds."""
+        return subprocess.run(["espeak-ng", "-v", "fr", "-q", "-x", "--stdin"], input=text, capture_output=True,
+                              text=True, check=True).stdout
 
-    def monomial(c):
-        return "x" if c == 1 else "%dx" % c
+    def statement_heard():
+        """The statement, read back from what the voice was given, and the products it holds."""
+        said = hear("Premier facteur, ligne 1")
+        spoken = said[:said.rindex("Premier facteur")].rsplit("notification ", 1)[1].strip()
+        # The symbol rules name some signs beside them ("parenthèse gauche("), others in their
+        # place ("pluss", "moins").
+        written = re.sub(r"parenthèse (gauche|droite)", "", spoken)
+        written = re.sub(r"\bpluss?\b", "+", written)
+        written = re.sub(r"\bmoins\b", "-", written).replace(" ", "")
+        try:
+            products = expansion.parse_statement(written)
+        except (ValueError, AttributeError):
+            fail("the statement was not heard as a statement: the voice was given %r" % spoken)
+        # Every sign of the statement is pronounced: "moins" for each minus, "plus" for each plus.
+        heard = sounds(spoken)
+        if heard.count(MINUS) != written.count("-") or heard.count(PLUS) != written.count("+"):
+            fail("the voice does not say every sign of %s: given %r, it says %r" % (written, spoken, heard))
+        return written, products
 
-    def reduced(k, a, b):
-        # The terms keep the statement's order.
-        first = monomial(k * coefficient(a)) if a.endswith("x") else str(k * int(a))
-        second = monomial(k * coefficient(b)) if b.endswith("x") else str(k * int(b))
-        return first + "+" + second
-
-    def sum_of(products):
-        s = sum(k * coefficient(t) for k, a, b in products for t in (a, b) if t.endswith("x"))
-        c = sum(k * int(t) for k, a, b in products for t in (a, b) if not t.endswith("x"))
-        return monomial(s) + "+" + str(c)
-
-    def play_row(answers, wrong_last, message, next_box=None, coloured=True):
-        """Types a row with its last box wrong, hears the owl, corrects it and validates."""
+    def play_row(answers, wrong_last, message, next_box=None, coloured=True, minus_in=None):
+        """Types a row with its last box wrong, hears the owl, corrects it and validates. With
+        minus_in, the wrong box's text, as the screen reader reads it back, must be heard with
+        every minus it holds."""
         for i, answer in enumerate(answers):
             if i:
                 keys("Tab")
@@ -262,7 +278,9 @@ try:
         hear("notification " + message)
         keys("shift+Tab")  # back to the wrong box
         if coloured:
-            hear("réponse à corriger")
+            said = hear("réponse à corriger")
+            if minus_in and sounds(said).count(MINUS) < minus_in.count("-"):
+                fail("the box holding %s is not read with its minus signs: %r" % (minus_in, said))
         replace_text(answers[-1])
         keys("Tab", "space")
         if next_box:
@@ -282,35 +300,32 @@ try:
         keys("shift+Tab")
         hear("Nouvelle consigne bouton")
         keys("space")
-        text, products = statement_products()
+        text, products = statement_heard()
         print("level %d, statement heard: %s" % (level, text))
-        hear("Premier facteur, ligne 1")
         keys("F1")
         hear("notification Cette fenêtre doit contenir le facteur qui est distribué.")
-        row1 = []
-        for k, a, b in products:
-            row1 += [str(k), a, "+", str(k), b]
-        play_row(row1, row1[-1] + "0", errors, "Premier produit réduit, ligne 2")
+        rows = expansion.rows(products)
+        play_row(rows[1], rows[1][-1] + "0", errors, "Premier produit réduit, ligne 2")
         keys("F1")
         hear("notification " + reduce)
-        row2 = [reduced(*p) for p in products]
-        if level == 1:
-            play_row(row2, row2[-1] + "1", reduce)
+        # A wrong reduced product with a minus of its own, read back when the focus returns to it.
+        wrong = "-" + rows[2][-1]
+        if level <= 2:
+            play_row(rows[2], wrong, reduce, minus_in=wrong)
             hear("notification " + congratulation)
             return
-        play_row(row2, row2[-1] + " ", errors, "Produits réduits à la suite, ligne 3")
-        row3 = row2[0] + "+" + row2[1]
-        play_row([row3], row3 + "+", "Ce n'est pas la réponse attendue. Réécrivez l'expression obtenue",
+        play_row(rows[2], wrong, errors, "Produits réduits à la suite, ligne 3", minus_in=wrong)
+        play_row(rows[3], rows[3][0] + "+", "Ce n'est pas la réponse attendue. Réécrivez l'expression obtenue",
                  "Somme réduite, ligne 4")
-        play_row([sum_of(products)], "0", "Ce n'est pas la réponse attendue. Réduisez la somme", coloured=False)
+        play_row(rows[4], "00", "Ce n'est pas la réponse attendue. Réduisez la somme", coloured=False)
         hear("notification " + congratulation)
 
-    exercise(1)
-    # The congratulation took "Valider" away: the focus stays with the window. Tab leads in again.
-    keys("Tab")
-    hear("Nouvelle consigne bouton")
-    exercise(3)
-    print("Orca said everything the pupil needed, at levels 1 and 3")
+    for level in (1, 2, 3, 4):
+        exercise(level)
+        # The congratulation took "Valider" away: the focus stays with the window. Tab leads in again.
+        keys("Tab")
+        hear("Nouvelle consigne bouton")
+    print("Orca said everything the pupil needed, every sign of the statements among it, at levels 1 to 4")
 finally:
     try:
         os.kill(dbus_pid, signal.SIGTERM)

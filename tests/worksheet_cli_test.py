@@ -40,39 +40,8 @@ def pdf_text(path):
     return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True, check=True).stdout
 
 
-# --- the test's own reading of a statement and its own expansion
-
-PRODUCT = re.compile(r"([+-]?\d+)\(([^()]+)\)")
-TERM = re.compile(r"^([+-]?)(\d*)(x?)$")
-
-
-def terms_of(inside):
-    """'2x-5' -> [(2, True), (-5, False)]: each term's number and whether it carries x."""
-    parts = re.findall(r"[+-]?[^+-]+", inside)
-    out = []
-    for part in parts:
-        sign, digits, x = TERM.match(part).groups()
-        value = int(digits) if digits else 1
-        if not x and not digits:
-            raise ValueError(part)
-        out.append((-value if sign == "-" else value, bool(x)))
-    return out
-
-
-def parse_statement(text):
-    products = []
-    position = 0
-    for match in PRODUCT.finditer(text):
-        if match.start() != position:
-            raise ValueError("stray text in " + text)
-        position = match.end()
-        k = int(match.group(1))
-        (a, a_x), (b, b_x) = terms_of(match.group(2))
-        products.append((k, a, b, a_x, b_x, match.group(0)))
-    if position != len(text):
-        raise ValueError("stray text at the end of " + text)
-    return products
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from expansion import parse_statement, rows as expected_rows  # noqa: E402
 
 def judge_statement(text, level):
     products = parse_statement(text)
@@ -93,39 +62,14 @@ def judge_statement(text, level):
     return products, problems
 
 
-def monomial(c):
-    return {1: "x", -1: "-x"}.get(c, "%dx" % c)
-
-
-def paren(text, negative):
-    return "(" + text + ")" if negative else text
-
-
 def expected_key(products):
-    """The key's rows as this test writes them: row 1 with "+" and negatives in parentheses."""
-    row1, row2 = [], []
-    for k, a, b, a_x, b_x, _ in products:
-        first = monomial(a) if a_x else str(a)
-        second = monomial(b) if b_x else str(b)
-        row1.append([str(k), "×", paren(first, a < 0), "+", paren(str(k), k < 0), "×", paren(second, b < 0)])
-        ka, kb = k * a, k * b
-        if a_x:
-            row2.append(monomial(ka) + ("+" if kb > 0 else "") + str(kb))
-        else:
-            row2.append(str(ka) + ("+" + monomial(kb) if kb > 0 else monomial(kb)))
-    rows = {}
+    """The key's rows as printed: row 1 with its × signs and, with two products, parentheses."""
+    rows = expected_rows(products)
+    times = [[f, "×", t, s, g, "×", u] for f, t, s, g, u in (rows[1][i:i + 5] for i in range(0, len(rows[1]), 5))]
     if len(products) == 1:
-        rows[1] = row1[0]
-        rows[2] = [row2[0]]
-        return rows
-    rows[1] = ["("] + row1[0] + [")", "+", "("] + row1[1] + [")"]
-    rows[2] = ["(", row2[0], ")", "+", "(", row2[1], ")"]
-    k2, a2 = products[1][0], products[1][1]
-    rows[3] = [row2[0] + ("+" if k2 * a2 > 0 else "") + row2[1]]
-    s = sum(k * (a if a_x else b) for k, a, b, a_x, b_x, _ in products)
-    c = sum(k * (b if a_x else a) for k, a, b, a_x, b_x, _ in products)
-    rows[4] = [monomial(s) + ("+" if c >= 0 else "") + str(c)]
-    return rows
+        return {1: times[0], 2: rows[2]}
+    return {1: ["("] + times[0] + [")", "+", "("] + times[1] + [")"],
+            2: ["(", rows[2][0], ")", "+", "(", rows[2][1], ")"], 3: rows[3], 4: rows[4]}
 
 
 def read_sheet(text):

@@ -9,10 +9,18 @@
 
 namespace algebrino {
 
+TAnswerEdit::TAnswerEdit(QWidget* parent) : TEdit(parent)
+{
+    platform::SpeakTextAsMathematics(this);
+}
+
 void TAnswerEdit::SetColor(TColor colour)
 {
     TEdit::SetColor(colour);
-    const QString description = colour == WrongColour ? QStringLiteral("réponse à corriger") : QString();
+    QString description;
+    if (colour == WrongColour)
+        description =
+            OnHelp ? QStringLiteral("réponse à corriger, aide avec F1") : QStringLiteral("réponse à corriger");
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
         platform::NotifyAccessibility(this, QAccessible::DescriptionChanged);

@@ -9,13 +9,14 @@
 namespace algebrino {
 
 // An answer box of the board: an edit box that the checks read and colour. A box coloured as
-// wrong is also described as "réponse à corriger", so that a screen reader says what the pink
-// says to the eye.
+// wrong is also described as "réponse à corriger" (with the key of its hint where it has one),
+// so that a screen reader says what the pink says to the eye; a screen reader reads its text as
+// mathematics, each minus a "moins".
 class TAnswerEdit final : public platform::TEdit, public AnswerBox {
     Q_OBJECT
 
 public:
-    explicit TAnswerEdit(QWidget* parent = nullptr) : TEdit(parent) {}
+    explicit TAnswerEdit(QWidget* parent = nullptr);
 
     std::string Text() const override { return TEdit::Text(); }
     void SetColor(TColor colour) override;

@@ -43,6 +43,9 @@ private slots:
     void aWrongBoxSaysSo();
     void namesHoldWhatIsSeen();
     void boxNamesSayTheirRowFromTheStart();
+    void minusSignsAreSaid_data();
+    void minusSignsAreSaid();
+    void boxesReadTheirMinusSigns();
 };
 
 void AccessibilityTest::everyControlHasAName()
@@ -127,13 +130,62 @@ void AccessibilityTest::aWrongBoxSaysSo()
     board.TypeRow(1, {"3", "-2x", "+", "3", "5"});
     events.clear();
     board.Click(board->Button2);
-    QCOMPARE(Text(board->Edit2, QAccessible::Description), QStringLiteral("réponse à corriger"));
+    QCOMPARE(Text(board->Edit2, QAccessible::Description), QStringLiteral("réponse à corriger, aide avec F1"));
     QVERIFY(events.contains({board->Edit2, QAccessible::DescriptionChanged}));
     QCOMPARE(Text(board->Edit1, QAccessible::Description), QString());
 
     board.Type(board->Edit2, "2x");
     board.Click(board->Button2);
     QCOMPARE(Text(board->Edit2, QAccessible::Description), QString());
+}
+
+void AccessibilityTest::minusSignsAreSaid_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+    const QString minus(QChar(0x2212));
+    auto row = [](const char* name, const char* text, QString spoken) {
+        QTest::newRow(name) << QString::fromUtf8(text) << spoken;
+    };
+    row("a statement", "8(-2x-11)", QStringLiteral("8(%1x%2)").arg(minus + u'2', minus + QStringLiteral("11")));
+    row("a minus before x", "-11(-7+5x)-8(3x+7)",
+        minus + QStringLiteral("11(") + minus + QStringLiteral("7+5x)") + minus + QStringLiteral("8(3x+7)"));
+    row("between a term and x", "2(7-x)", QStringLiteral("2(7") + minus + QStringLiteral("x)"));
+    row("between two x terms", "x-x", QStringLiteral("x") + minus + QStringLiteral("x"));
+    row("a sign named in a hint", "le signe - sur le facteur",
+        QStringLiteral("le signe ") + minus + QStringLiteral(" sur le facteur"));
+    row("a hyphen in a word", "Un double-clic sur une case", QStringLiteral("Un double-clic sur une case"));
+    row("a plus", "3(2x+5)", QStringLiteral("3(2x+5)"));
+}
+
+void AccessibilityTest::minusSignsAreSaid()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+    QCOMPARE(platform::SpokenMath(text), spoken);
+    QCOMPARE(platform::SpokenMath(text).size(), text.size());
+}
+
+void AccessibilityTest::boxesReadTheirMinusSigns()
+{
+    Board board;
+    board.Script({{11, 2}, {11, 1}, {11, 4}, {2, 0}});
+    board.Click(board->Button1);
+    board.Type(board->Edit2, "(-2x)");
+    const QString minus(QChar(0x2212));
+    QCOMPARE(Text(board->Edit2, QAccessible::Value), QStringLiteral("(") + minus + QStringLiteral("2x)"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(board->Edit2)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 5);
+    QCOMPARE(text->text(1, 3), minus + QStringLiteral("2"));
+    // The box holds, and the checks read, what was typed.
+    QCOMPARE(board->Edit2->text(), QStringLiteral("(-2x)"));
+    QCOMPARE(board->Edit2->Text(), std::string("(-2x)"));
+
+    // Hints that name a sign are said with it.
+    QTest::mouseDClick(board->Edit2, Qt::LeftButton);
+    QObject* announcer = board->findChild<QWidget*>(QStringLiteral("announcer"));
+    QVERIFY(Text(announcer, QAccessible::Name).contains(QStringLiteral("signe ") + minus + QStringLiteral(" sur")));
 }
 
 QTEST_MAIN(AccessibilityTest)
