@@ -39,6 +39,8 @@ private slots:
     void initTestCase() { platform::SetAccessibilityObserver(Record); }
     void cleanupTestCase() { platform::SetAccessibilityObserver(nullptr); }
     void everyControlHasAName();
+    void everyControlsNameAndDescription_data();
+    void everyControlsNameAndDescription();
     void statementAndAdviceAreAnnounced();
     void aWrongBoxSaysSo();
     void namesHoldWhatIsSeen();
@@ -63,6 +65,76 @@ void AccessibilityTest::everyControlHasAName()
     QCOMPARE(Text(board->Edit11, QAccessible::Name), QStringLiteral("Premier produit réduit, ligne 2"));
     QCOMPARE(Text(board->Label6, QAccessible::Name), QStringLiteral("fois"));
     QCOMPARE(Text(board->conseil, QAccessible::Description), QStringLiteral("Conseil du hibou"));
+}
+
+void AccessibilityTest::everyControlsNameAndDescription_data()
+{
+    // What a screen reader says of each control, as it reads it: its name, then its description.
+    // The statement and the owl's text are named by what they show, and described. (The level
+    // list is left out: Qt names an editable list by its text on Linux and by its label on
+    // Windows; that "Niveau" labels it is tested below.)
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    const struct {
+        const char *control, *name, *description;
+    } controls[] = {
+        {"Label1", "Niveau", ""},
+        {"Label3", "égal", ""},
+        {"Label4", "égal", ""},
+        {"Label5", "égal", ""},
+        {"Label6", "fois", ""},
+        {"Label7", "fois", ""},
+        {"Label8", "fois", ""},
+        {"Label9", "fois", ""},
+        {"Label10", "plus", ""},
+        {"Label11", "parenthèse ouvrante", ""},
+        {"Label12", "parenthèse fermante", ""},
+        {"Label13", "parenthèse ouvrante", ""},
+        {"Label14", "parenthèse fermante", ""},
+        {"Label15", "parenthèse ouvrante", ""},
+        {"Label16", "parenthèse fermante", ""},
+        {"Label17", "plus", ""},
+        {"Label18", "parenthèse ouvrante", ""},
+        {"Label19", "parenthèse fermante", ""},
+        {"Label20", "égal", ""},
+        {"Image1", "Le hibou qui donne les conseils", ""},
+        {"Button1", "Nouvelle consigne", ""},
+        {"Edit1", "Premier facteur, ligne 1 : le facteur du premier produit", ""},
+        {"Edit2", "Premier terme, ligne 1 : le premier terme de la première parenthèse", ""},
+        {"Edit3", "Premier signe, ligne 1 : le signe dans le premier produit", ""},
+        {"Edit4", "Deuxième facteur, ligne 1 : le facteur du premier produit, encore", ""},
+        {"Edit5", "Deuxième terme, ligne 1 : le second terme de la première parenthèse", ""},
+        {"Edit6", "Troisième facteur, ligne 1 : le facteur du second produit", ""},
+        {"Edit7", "Troisième terme, ligne 1 : le premier terme de la seconde parenthèse", ""},
+        {"Edit8", "Deuxième signe, ligne 1 : le signe dans le second produit", ""},
+        {"Edit9", "Quatrième facteur, ligne 1 : le facteur du second produit, encore", ""},
+        {"Edit10", "Quatrième terme, ligne 1 : le second terme de la seconde parenthèse", ""},
+        {"Edit11", "Premier produit réduit, ligne 2", ""},
+        {"Edit12", "Second produit réduit, ligne 2", ""},
+        {"Edit13", "Produits réduits à la suite, ligne 3", ""},
+        {"Edit14", "Somme réduite, ligne 4", ""},
+        {"Button2", "Valider la ligne", ""},
+        {"Button3", "OK, fermer le conseil", ""},
+        {"Button4", "Quitter le programme", ""},
+        {"consigne", "", "Consigne"},
+        {"conseil", "", "Conseil du hibou"},
+    };
+    for (const auto& c : controls)
+        QTest::newRow(c.control) << QString::fromUtf8(c.control) << QString::fromUtf8(c.name)
+                                 << QString::fromUtf8(c.description);
+}
+
+void AccessibilityTest::everyControlsNameAndDescription()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    Board board;
+    QWidget* widget = board->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(Text(widget, QAccessible::Name), name);
+    QCOMPARE(Text(widget, QAccessible::Description), description);
 }
 
 void AccessibilityTest::namesHoldWhatIsSeen()

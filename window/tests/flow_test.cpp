@@ -594,11 +594,13 @@ void FlowTest::helpKeyGivesTheHint()
     QVERIFY(BubbleShows(board, hint));
     QCOMPARE(QApplication::focusWidget(), edit);
 
-    // No hint for the boxes of rows 3 and 4.
+    // No hint for the boxes of rows 3 and 4, and nothing else either: no error box.
     board.Click(board->Button3);
     board->Edit13->setFocus();
     QTest::keyClick(board->windowHandle(), Qt::Key_F1);
     QVERIFY(BubbleHidden(board));
+    QCOMPARE(board.errors, QStringList());
+    QCOMPARE(QApplication::focusWidget(), board->Edit13);
 }
 
 void FlowTest::noControlKeepsTheFocusOfAHiddenButton_data()
@@ -659,6 +661,21 @@ void FlowTest::theFocusStaysAfterAWrongRow()
     board.Click(board->Edit3);
     board.Click(board->Button2);
     QCOMPARE(QApplication::focusWidget(), board->Button2);
+
+    // So on every row: "Valider" pressed with Space on a wrong row keeps the focus.
+    const struct {
+        int row;
+        QString message;
+    } rows[] = {{2, advice::Errors}, {3, advice::ExpandedSumWrong}, {4, advice::ReducedSumWrong}};
+    for (const auto& [row, message] : rows) {
+        Board two;
+        Start(two, Exercises()[2]);
+        PassRows(two, Exercises()[2], row - 1);
+        two->Button2->setFocus();
+        QTest::keyClick(two->windowHandle(), Qt::Key_Space); // the row's boxes are empty
+        QVERIFY2(BubbleShows(two, message), qPrintable(QStringLiteral("row %1").arg(row)));
+        QCOMPARE(QApplication::focusWidget(), two->Button2);
+    }
 }
 
 QTEST_MAIN(FlowTest)
