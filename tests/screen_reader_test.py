@@ -140,8 +140,9 @@ def spoken():
 heard = 0  # how much of what was said the pupil has listened to
 
 
-def hear(expected, seconds=15):
-    """Waits until Orca says `expected` after what was heard before; returns what it said."""
+def hear(expected, seconds=15, forbid=()):
+    """Waits until Orca says `expected` after what was heard before; returns what it said. What
+    was said on the way must hold none of `forbid`, and a message is said once, not twice."""
     global heard
     expected = " ".join(expected.split())
     deadline = time.time() + seconds
@@ -151,6 +152,11 @@ def hear(expected, seconds=15):
         if found >= 0:
             new = said[heard:found + len(expected)]
             heard = found + len(expected)
+            for unwanted in forbid:
+                if unwanted in new:
+                    fail("Orca said %r before %r: %r" % (unwanted, expected, new))
+            if expected.startswith("notification ") and new.count(expected) > 1:
+                fail("Orca said %r twice: %r" % (expected, new))
             return new
         time.sleep(0.1)
     fail("Orca did not say %r after: %r" % (expected, spoken()[heard:]))
@@ -273,7 +279,7 @@ try:
                 keys("Tab")
             type_text(wrong_last if i == len(answers) - 1 else answer)
         keys("Tab")
-        hear("Valider la ligne bouton")
+        hear("Valider la ligne bouton", forbid=["à corriger"])  # the row's boxes are not judged yet
         keys("space")
         hear("notification " + message)
         keys("shift+Tab")  # back to the wrong box
@@ -284,7 +290,8 @@ try:
         replace_text(answers[-1])
         keys("Tab", "space")
         if next_box:
-            hear(next_box)
+            # The row is right now: no box of it is to be corrected, and the owl does not repeat itself.
+            hear(next_box, forbid=["à corriger", "notification " + message])
 
     errors = "Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous corriger."
     # Orca reads the closing "..." as "points de suspension".
@@ -312,13 +319,13 @@ try:
         wrong = "-" + rows[2][-1]
         if level <= 2:
             play_row(rows[2], wrong, reduce, minus_in=wrong)
-            hear("notification " + congratulation)
+            hear("notification " + congratulation, forbid=["à corriger", "notification " + reduce])
             return
         play_row(rows[2], wrong, errors, "Produits réduits à la suite, ligne 3", minus_in=wrong)
         play_row(rows[3], rows[3][0] + "+", "Ce n'est pas la réponse attendue. Réécrivez l'expression obtenue",
                  "Somme réduite, ligne 4")
         play_row(rows[4], "00", "Ce n'est pas la réponse attendue. Réduisez la somme", coloured=False)
-        hear("notification " + congratulation)
+        hear("notification " + congratulation, forbid=["à corriger", "notification Ce n'est pas"])
 
     for level in (1, 2, 3, 4):
         exercise(level)
