@@ -44,8 +44,9 @@ if [ "$mode" = package ]; then
     exec tools/build-package.sh build-package
 fi
 
-# The Qt for Windows is slow to make (about twenty minutes on two cores): it is kept in a cache
-# outside the clone and made again only when missing or when its recipe changes.
+# The Qt for Windows is slow to make (the longest step of a first run; README tells how long): it
+# is kept in a cache outside the clone and made again only when missing or when its recipe or
+# Debian's patches change.
 windows_build() {
     tools/enable-source-packages.sh
     ALGEBRINO_WINDOWS_QT=$(tools/build-windows-qt.sh)
