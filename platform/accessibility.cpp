@@ -9,6 +9,10 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
+#ifdef Q_OS_WIN
+#include "platform/uia_notification.h"
+#endif
+
 namespace algebrino::platform {
 
 namespace {
@@ -205,6 +209,10 @@ void Announce(QWidget* window, const QString& text)
     if (Observer())
         Observer()(announcer, QAccessible::ObjectShow);
     announcer->show();
+#ifdef Q_OS_WIN
+    // Qt's UI Automation bridge says nothing of a notification shown.
+    RaiseUiaNotification(window, announcer->accessibleName());
+#endif
 }
 
 } // namespace algebrino::platform

@@ -34,8 +34,9 @@ void SpeakTextAsMathematics(QWidget* box);
 // Says a text through the screen reader, at once, as it appears: for what the program tells the
 // pupil without moving the focus (a new statement, the owl's advice). The window keeps for this a
 // child of the notification role, invisible to the eye, which is shown with the text as its name:
-// screen readers speak a notification when it starts showing. The text is said as SpokenMath
-// writes it.
+// screen readers on Linux speak a notification when it starts showing. On Windows the text goes
+// to UI Automation as a notification event, after the focus events of the same moment. The text
+// is said as SpokenMath writes it.
 void Announce(QWidget* window, const QString& text);
 
 } // namespace algebrino::platform

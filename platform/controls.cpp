@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <limits>
 
@@ -124,6 +125,17 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
         if (OnChange)
             Guarded([this] { OnChange(this); });
     });
+}
+
+void TComboBox::showEvent(QShowEvent* event)
+{
+    // UI Automation gives the focus of an editable box to its text field, not to the box: the
+    // field says what the box is, or a Windows screen reader names nothing.
+    if (QLineEdit* field = lineEdit()) {
+        field->setAccessibleName(accessibleName());
+        field->setAccessibleDescription(accessibleDescription());
+    }
+    QComboBox::showEvent(event);
 }
 
 } // namespace algebrino::platform

@@ -101,6 +101,9 @@ public:
     QString Text() const { return currentText(); }
 
     TNotifyEvent OnChange;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace algebrino::platform

@@ -30,6 +30,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import expansion  # noqa: E402
+from keyboard import keys, replace_text, type_text  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 work = tempfile.mkdtemp(prefix="algebrino-orca.")
@@ -174,20 +175,6 @@ def hear_pattern(pattern, seconds=15):
     fail("Orca said nothing matching %r after: %r" % (pattern, spoken()[heard:]))
 
 
-def keys(*names):
-    for name in names:
-        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
-        time.sleep(0.15)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "60", "--", text], check=True)
-    time.sleep(0.15)
-
-
-def replace_text(text):
-    keys("ctrl+a")
-    type_text(text)
 
 
 # --- the session: display, buses, speech, Orca, program

@@ -29,3 +29,11 @@ add_test(NAME worksheet_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine_ses
                                        ${CMAKE_CURRENT_SOURCE_DIR}/worksheet_window_test.sh $<TARGET_FILE:algebrino-fiches>
                                        ${CMAKE_BINARY_DIR}/screenshots ${PROJECT_SOURCE_DIR}/tools/wine-run.sh)
 set_tests_properties(worksheet_window PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
+
+# What a Windows screen reader receives through UI Automation while a pupil plays with keys only,
+# recorded by a UI Automation core of the tests' own in the Wine prefix.
+add_test(NAME windows_screen_reader
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine_session.sh python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows_screen_reader_test.py
+                 $<TARGET_FILE:algebrino> $<TARGET_FILE:recording_uia_core> $<TARGET_FILE:stand_in_reader>
+                 ${PROJECT_SOURCE_DIR}/tools/wine-run.sh)
+set_tests_properties(windows_screen_reader PROPERTIES TIMEOUT 600 RUN_SERIAL ON)

@@ -8,7 +8,8 @@ set -euo pipefail
 source "$(dirname "$0")/cache-dirs.sh"
 export WINEPREFIX=$ALGEBRINO_WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml=" # no offer to install Mono or Gecko
+# No offer to install Mono or Gecko; a test may add overrides of its own.
+export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 if [ ! -f "$WINEPREFIX/.algebrino-ready" ]; then
     mkdir -p "$WINEPREFIX"
     wine wineboot --init >/dev/null 2>&1

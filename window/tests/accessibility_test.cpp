@@ -178,6 +178,8 @@ void AccessibilityTest::statementAndAdviceAreAnnounced()
     QObject* announcer = board->findChild<QWidget*>(QStringLiteral("announcer"));
     QVERIFY(announcer);
     QVERIFY(events.contains({announcer, QAccessible::ObjectShow}));
+    // Shown for real: Qt tells a screen reader of a widget that starts showing, not of a notice.
+    QVERIFY(static_cast<QWidget*>(announcer)->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
     QCOMPARE(Text(announcer, QAccessible::Name), QStringLiteral("3(2x+5)"));
 

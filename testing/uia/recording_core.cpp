@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A UI Automation core for the tests of the Windows program: a UIAutomationCore.dll that stands
+// in the system folder of the tests' Wine prefix in place of Wine's, whose own core delivers no
+// event to any client. It exports the six functions Qt's UI Automation bridge resolves, says that
+// a client listens, and writes down what a screen reader would receive, a line each, in the UTF-8
+// file named by ALGEBRINO_UIA_RECORD:
+//   root        NAME                              the window's element handed to a client
+//   focus       NAME  DESCRIPTION  HELP           a focus change, read from the focused element
+//   notification KIND  PROCESSING  SOURCE  TEXT   a notification event; SOURCE is the name of the
+//                                                 element raising it ("window TITLE" for a window's
+//                                                 host provider)
+//   property    ID  NEW VALUE                     a property change
+// Fields are separated by tabs; a tab or a line end inside a text is written as a space.
+
+#include <windows.h>
+
+#include <oleauto.h>
+#include <uiautomationcore.h>
+
+#include <string>
+
+namespace {
+
+constexpr int FocusChangedEventId = 20005;
+constexpr PROPERTYID NamePropertyId = 30005;
+constexpr PROPERTYID HelpTextPropertyId = 30013;
+constexpr PROPERTYID FullDescriptionPropertyId = 30159;
+
+constexpr GUID IID_RawElementProviderSimple = {
+    0xd6dd68d1, 0x86fd, 0x4332, {0x86, 0x66, 0x9a, 0xbe, 0xde, 0xa2, 0xd2, 0x4c}};
+// Asked of an element to learn whether it is one of this core's host providers.
+constexpr GUID IID_RecordingHost = {0x5b7c1e2a, 0x3f4d, 0x4e8b, {0x9a, 0x61, 0x0c, 0x2d, 0x7e, 0x44, 0x1f, 0x93}};
+
+std::string Utf8(const wchar_t* text, size_t length)
+{
+    std::wstring clean(text ? text : L"", text ? length : 0);
+    for (wchar_t& c : clean)
+        if (c == L'\t' || c == L'\r' || c == L'\n')
+            c = L' ';
+    if (clean.empty())
+        return {};
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, clean.data(), static_cast<int>(clean.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, clean.data(), static_cast<int>(clean.size()), out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+std::string Utf8(BSTR text)
+{
+    return Utf8(text, text ? SysStringLen(text) : 0);
+}
+
+std::string Text(const VARIANT& value)
+{
+    return value.vt == VT_BSTR ? Utf8(value.bstrVal) : std::string();
+}
+
+void Record(const std::string& line)
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableW(L"ALGEBRINO_UIA_RECORD", path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return;
+    HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    const std::string whole = line + "\n";
+    DWORD written = 0;
+    WriteFile(file, whole.data(), static_cast<DWORD>(whole.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+std::string Property(IRawElementProviderSimple* element, PROPERTYID id)
+{
+    VARIANT value;
+    VariantInit(&value);
+    if (!element || FAILED(element->GetPropertyValue(id, &value)))
+        return {};
+    std::string text = Text(value);
+    VariantClear(&value);
+    return text;
+}
+
+// What UiaHostProviderFromHwnd hands out: the element of a window as the system sees it, with
+// the window's title as its name.
+class HostProvider final : public IRawElementProviderSimple {
+public:
+    explicit HostProvider(HWND window) : window_(window) {}
+
+    HWND Window() const { return window_; }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        if (IsEqualGUID(riid, IID_IUnknown) || IsEqualGUID(riid, IID_RawElementProviderSimple) ||
+            IsEqualGUID(riid, IID_RecordingHost)) {
+            *object = static_cast<IRawElementProviderSimple*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const LONG left = InterlockedDecrement(&references_);
+        if (left == 0)
+            delete this;
+        return static_cast<ULONG>(left);
+    }
+    HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* options) override
+    {
+        *options = ProviderOptions_ServerSideProvider;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID, IUnknown** pattern) override
+    {
+        *pattern = nullptr;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID id, VARIANT* value) override
+    {
+        VariantInit(value);
+        if (id == NamePropertyId) {
+            wchar_t title[256] = {};
+            GetWindowTextW(window_, title, 256);
+            value->vt = VT_BSTR;
+            value->bstrVal = SysAllocString(title);
+        }
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple** host) override
+    {
+        *host = nullptr;
+        return S_OK;
+    }
+
+private:
+    HWND window_;
+    LONG references_ = 1;
+};
+
+// The window of an element that is one of this core's host providers, or none.
+HWND HostWindow(IRawElementProviderSimple* element)
+{
+    void* host = nullptr;
+    if (!element || FAILED(element->QueryInterface(IID_RecordingHost, &host)) || !host)
+        return nullptr;
+    auto* provider = static_cast<HostProvider*>(static_cast<IRawElementProviderSimple*>(host));
+    const HWND window = provider->Window();
+    provider->Release();
+    return window;
+}
+
+} // namespace
+
+extern "C" {
+
+__declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
+{
+    return TRUE;
+}
+
+__declspec(dllexport) LRESULT WINAPI
+    UiaReturnRawElementProvider(HWND, WPARAM, LPARAM, IRawElementProviderSimple* element)
+{
+    Record("root\t" + Property(element, NamePropertyId));
+    return element ? 1 : 0;
+}
+
+__declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(HWND window, IRawElementProviderSimple** provider)
+{
+    if (!provider)
+        return E_INVALIDARG;
+    *provider = IsWindow(window) ? new HostProvider(window) : nullptr;
+    return *provider ? S_OK : E_INVALIDARG;
+}
+
+__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProviderSimple* element, int event)
+{
+    if (event == FocusChangedEventId) {
+        // One after the other, as a screen reader asks them.
+        const std::string name = Property(element, NamePropertyId);
+        const std::string description = Property(element, FullDescriptionPropertyId);
+        const std::string help = Property(element, HelpTextPropertyId);
+        Record("focus\t" + name + "\t" + description + "\t" + help);
+    }
+    return S_OK;
+}
+
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseAutomationPropertyChangedEvent(IRawElementProviderSimple*, PROPERTYID id, VARIANT, VARIANT newValue)
+{
+    Record("property\t" + std::to_string(id) + "\t" + Text(newValue));
+    return S_OK;
+}
+
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(IRawElementProviderSimple* element, int kind, int processing, BSTR text, BSTR)
+{
+
+    std::string source;
+    if (const HWND window = HostWindow(element)) {
+        wchar_t title[256] = {};
+        GetWindowTextW(window, title, 256);
+        source = "window " + Utf8(title, wcslen(title));
+    } else {
+        source = Property(element, NamePropertyId);
+    }
+    Record("notification\t" + std::to_string(kind) + "\t" + std::to_string(processing) + "\t" + source + "\t" +
+           Utf8(text));
+    return S_OK;
+}
+
+} // extern "C"

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A pupil who cannot see plays the Windows program under Wine, with the keyboard only, and
+receives what a Windows screen reader (NVDA, JAWS, Narrator) would receive from UI Automation.
+
+Wine's own UI Automation core hands no event to any client, so the test puts in the system
+folder of the Wine prefix a core of the project's own, which records every focus change (the
+focused element's name and description, as its provider gives them) and every notification
+(text, kind, processing). A stand-in screen reader asks the window for its element, as NVDA
+does, which starts Qt's bridge. The pupil learns the statement from the notification, answers
+each row wrongly once, hears the owl, corrects, and goes on to the congratulation, at levels 1
+and 4; then closes the owl's bubble with "OK" and leaves with "Quitter".
+
+At each step the test checks what a screen reader would say and that NVDA's rules cut none of
+it: NVDA stops speaking when the focus moves and when a notification asks for the most recent
+text only ("ImportantMostRecent", "MostRecent"). So a notification must come after the focus
+change of the same moment, and must ask to be said whole after what is being said.
+
+    windows_screen_reader_test.py PROGRAM.exe RECORDING_CORE.dll STAND_IN_READER.exe WINE_RUN
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import expansion  # noqa: E402
+import keyboard  # noqa: E402
+from keyboard import keys, replace_text, type_text  # noqa: E402
+
+keyboard.pace(80, 0.2)
+PROGRAM, CORE, READER, WINE_RUN = (os.path.abspath(a) for a in sys.argv[1:5])
+MOST_RECENT = {1: "ImportantMostRecent", 3: "MostRecent"}  # NotificationProcessing values that cut speech
+work = tempfile.mkdtemp(prefix="algebrino-uia.")
+record = os.path.join(work, "record.txt")
+open(record, "w").close()
+
+
+def fail(message):
+    print("FAILED: " + message, file=sys.stderr)
+    print("received so far:\n" + "\n".join("  " + "\t".join(e) for e in events()), file=sys.stderr)
+    sys.exit(1)
+
+
+def events():
+    with open(record, encoding="utf-8") as f:
+        return [line.rstrip("\n").split("\t") for line in f if line.strip()]
+
+
+received = 0  # how many of the recorded events the pupil has listened to
+
+
+def receive(kind, matches, seconds=20, forbid=None):
+    """Waits for the next event of `kind` ("focus", "notification") for which `matches(fields)`
+    holds, after those received before; returns it and the events on the way. `forbid(event)`
+    names what must not be among them."""
+    global received
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        seen = events()
+        for i in range(received, len(seen)):
+            if seen[i][0] == kind and matches(seen[i]):
+                on_the_way = seen[received:i]
+                received = i + 1
+                for event in on_the_way + [seen[i]]:
+                    # The program's announcements (the window's; Qt's bridge raises its own for a
+                    # value typed into the level box, the echo of a key) must not cut speech.
+                    if event[0] == "notification" and event[3] == "window ALGEBRINO" and int(event[2]) in MOST_RECENT:
+                        fail("an announcement asks %s, which cuts what NVDA is saying: %r"
+                             % (MOST_RECENT[int(event[2])], event))
+                    problem = forbid and forbid(event)
+                    if problem:
+                        fail("%s before %r: %r" % (problem, seen[i], event))
+                return seen[i], on_the_way
+        time.sleep(0.1)
+    fail("no %s event as expected after the %d received" % (kind, received))
+
+
+def focus_on(name, **kwargs):
+    return receive("focus", lambda e: e[1].startswith(name), **kwargs)[0]
+
+
+def notified(text, **kwargs):
+    """The program's next announcement starting with `text`."""
+    return receive("notification", lambda e: e[3] == "window ALGEBRINO" and e[4].startswith(text), **kwargs)[0]
+
+
+
+
+def no_correction(event):
+    return event[0] == "focus" and "à corriger" in event[2] and "a box described as to be corrected"
+
+
+prefix = subprocess.run(["bash", "-c", 'source "$1"; echo "$ALGEBRINO_WINEPREFIX"', "-",
+                         os.path.join(os.path.dirname(WINE_RUN), "cache-dirs.sh")],
+                        capture_output=True, text=True, check=True).stdout.strip()
+env = dict(os.environ, ALGEBRINO_UIA_RECORD="Z:" + record.replace("/", "\\"), WINEDLLOVERRIDES="uiautomationcore=n")
+env.pop("QT_QPA_PLATFORM", None)
+processes = []
+system_core = os.path.join(prefix, "drive_c/windows/system32/uiautomationcore.dll")
+wine_core = os.path.join(work, "wine-uiautomationcore.dll")
+try:
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                            pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    processes.append(xvfb)
+    os.close(write_end)
+    env["DISPLAY"] = os.environ["DISPLAY"] = ":" + os.read(read_end, 16).decode().strip()
+
+    # The prefix is made on its first use; then the recording core takes the place of Wine's.
+    subprocess.run([WINE_RUN, "cmd", "/c", "exit"], env=env, check=True, capture_output=True)
+    shutil.copy2(system_core, wine_core)
+    shutil.copy(CORE, system_core)
+
+    log = open(os.path.join(work, "program.log"), "w")
+    program = subprocess.Popen([WINE_RUN, PROGRAM], env=env, stdout=log, stderr=log)
+    processes.append(program)
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^ALGEBRINO$"],
+                            capture_output=True, text=True, timeout=60).stdout.split()[0]
+    # No window manager here: give the window the keyboard as a desktop would when it opens.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    if subprocess.run([WINE_RUN, READER], env=env, capture_output=True, timeout=60).returncode != 0:
+        fail("the window never answered the screen reader's WM_GETOBJECT")
+    receive("root", lambda e: e[1] == "ALGEBRINO")
+
+    errors = "Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous corriger."
+    reduce = "Réduisez les deux produits en faisant attention éventuellement aux signes"
+    congratulation = "Félicitations ! Vous avez correctement développé l'expression."
+
+    def statement_received():
+        """The statement after "Nouvelle consigne": the first box takes the focus, and only then
+        comes the notification, so that NVDA says the box's name and then the statement, whole."""
+        focus_on("Premier facteur, ligne 1")
+        spoken = receive("notification", lambda e: e[3] == "window ALGEBRINO")[0][4]
+        if "-" in spoken:
+            fail("a minus of the statement reaches the screen reader as '-', which is not said: %r" % spoken)
+        written = spoken.replace("\u2212", "-")
+        try:
+            products = expansion.parse_statement(written)
+        except (ValueError, AttributeError):
+            fail("the notification after 'Nouvelle consigne' is not the statement: %r" % spoken)
+        return written, products
+
+    def play_row(answers, wrong_last, message, next_box=None, hint_key=True, coloured=True):
+        """Types a row with its last box wrong, hears the owl, goes back to the wrong box (described
+        as to be corrected, with the key of its hint on rows 1 and 2), corrects it and validates."""
+        for i, answer in enumerate(answers):
+            if i:
+                keys("Tab")
+            type_text(wrong_last if i == len(answers) - 1 else answer)
+        keys("Tab")
+        focus_on("Valider la ligne", forbid=no_correction)  # the row's boxes are not judged yet
+        keys("space")
+        notified(message)
+        keys("shift+Tab")
+        if coloured:
+            box = receive("focus", lambda e: True)[0]
+            wanted = "réponse à corriger, aide avec F1" if hint_key else "réponse à corriger"
+            if box[2] != wanted:
+                fail("the wrong box %r is described %r, not %r" % (box[1], box[2], wanted))
+        replace_text(answers[-1])
+        keys("Tab", "space")
+        if next_box:
+            # The row is right now: no box of it is to be corrected, and the owl does not repeat itself.
+            focus_on(next_box, forbid=lambda e: no_correction(e) or (
+                e[0] == "notification" and e[4].startswith(message) and "the owl's message again"))
+
+    def exercise(level):
+        keys("Tab")
+        focus_on("Niveau")
+        replace_text(str(level))
+        keys("shift+Tab")
+        focus_on("Nouvelle consigne")
+        keys("space")
+        text, products = statement_received()
+        print("level %d, statement received: %s" % (level, text))
+        keys("F1")
+        notified("Cette fenêtre doit contenir le facteur qui est distribué.")
+        rows = expansion.rows(products)
+        play_row(rows[1], rows[1][-1] + "0", errors, "Premier produit réduit, ligne 2")
+        keys("F1")
+        notified(reduce)
+        wrong = "-" + rows[2][-1]
+        if level <= 2:
+            play_row(rows[2], wrong, reduce)
+            notified(congratulation, forbid=lambda e: no_correction(e) or (
+                e[0] == "notification" and e[4].startswith(reduce) and "the owl's message again"))
+            return
+        play_row(rows[2], wrong, errors, "Produits réduits à la suite, ligne 3")
+        play_row(rows[3], rows[3][0] + "+", "Ce n'est pas la réponse attendue. Réécrivez l'expression obtenue",
+                 "Somme réduite, ligne 4", hint_key=False)
+        play_row(rows[4], "00", "Ce n'est pas la réponse attendue. Réduisez la somme", coloured=False)
+        notified(congratulation, forbid=no_correction)
+
+    exercise(1)
+    keys("Tab")  # the congratulation took "Valider" away: Tab leads in again
+    focus_on("Nouvelle consigne")
+    exercise(4)
+
+    # The owl's "OK", reached with Tab, is named with its caption; it closes the bubble. Then
+    # "Quitter" ends the program, and nothing is announced on the way.
+    def tab_to(name):
+        for _ in range(20):
+            keys("Tab")
+            time.sleep(0.3)
+            last = events()[-1]
+            if last[0] == "focus" and last[1].startswith(name):
+                break
+        return receive("focus", lambda e: e[1].startswith(name) and e == events()[-1],
+                       forbid=lambda e: e[0] == "notification" and "an announcement")[0]
+
+    print("the owl's button is named %r" % tab_to("OK")[1])
+    keys("space")
+    print("the last button is named %r" % tab_to("Quitter")[1])
+    keys("space")
+    try:
+        program.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        fail("'Quitter' did not end the program")
+    late = [e for e in events()[received:] if e[0] == "notification"]
+    if late:
+        fail("announced after 'OK' and 'Quitter': %r" % late)
+    print("a UI Automation screen reader received everything the pupil needed, at levels 1 and 4, "
+          "in an order and with a processing under which NVDA cuts none of it")
+finally:
+    if os.path.exists(wine_core):
+        subprocess.run(["wineserver", "-k"], env=dict(env, WINEPREFIX=prefix), capture_output=True)
+        subprocess.run(["wineserver", "-w"], env=dict(env, WINEPREFIX=prefix), capture_output=True)
+        shutil.copy2(wine_core, system_core)
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    shutil.rmtree(work, ignore_errors=True)
