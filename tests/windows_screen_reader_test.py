@@ -147,7 +147,8 @@ try:
 
     def play_row(answers, wrong_last, message, next_box=None, hint_key=True, coloured=True):
         """Types a row with its last box wrong, hears the owl, goes back to the wrong box (described
-        as to be corrected, with the key of its hint on rows 1 and 2), corrects it and validates."""
+        as to be corrected, with the key of its hint on rows 1 and 2, its text read with every minus
+        as "−"), corrects it and validates."""
         for i, answer in enumerate(answers):
             if i:
                 keys("Tab")
@@ -162,6 +163,9 @@ try:
             wanted = "réponse à corriger, aide avec F1" if hint_key else "réponse à corriger"
             if box[2] != wanted:
                 fail("the wrong box %r is described %r, not %r" % (box[1], box[2], wanted))
+            # Its text as a screen reader reads it: each minus as "−", which is said "moins".
+            if box[4] != wrong_last.replace("-", "\u2212"):
+                fail("the wrong box holding %r is read %r" % (wrong_last, box[4]))
         replace_text(answers[-1])
         keys("Tab", "space")
         if next_box:

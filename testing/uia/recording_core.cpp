@@ -7,7 +7,7 @@
 // a client listens, and writes down what a screen reader would receive, a line each, in the UTF-8
 // file named by ALGEBRINO_UIA_RECORD:
 //   root        NAME                              the window's element handed to a client
-//   focus       NAME  DESCRIPTION  HELP           a focus change, read from the focused element
+//   focus       NAME  DESCRIPTION  HELP  VALUE    a focus change, read from the focused element
 //   notification KIND  PROCESSING  SOURCE  TEXT   a notification event; SOURCE is the name of the
 //                                                 element raising it ("window TITLE" for a window's
 //                                                 host provider)
@@ -21,12 +21,23 @@
 
 #include <string>
 
+// UI Automation's IValueProvider, which the headers at hand do not declare. Outside the unnamed
+// namespace: the compiler would otherwise take the objects that implement it, which live in
+// the program, for objects that cannot exist, and drop the calls.
+struct IValueProviderLike : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE SetValue(LPCWSTR value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Value(BSTR* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_IsReadOnly(BOOL* readOnly) = 0;
+};
+
 namespace {
 
 constexpr int FocusChangedEventId = 20005;
 constexpr PROPERTYID NamePropertyId = 30005;
 constexpr PROPERTYID HelpTextPropertyId = 30013;
 constexpr PROPERTYID FullDescriptionPropertyId = 30159;
+constexpr PATTERNID ValuePatternId = 10002;
+constexpr GUID IID_ValueProvider = {0xc7935180, 0x6fb3, 0x4201, {0xb1, 0x74, 0x7d, 0xf7, 0x3a, 0xdb, 0xf6, 0x4a}};
 
 constexpr GUID IID_RawElementProviderSimple = {
     0xd6dd68d1, 0x86fd, 0x4332, {0x86, 0x66, 0x9a, 0xbe, 0xde, 0xa2, 0xd2, 0x4c}};
@@ -82,6 +93,26 @@ std::string Property(IRawElementProviderSimple* element, PROPERTYID id)
         return {};
     std::string text = Text(value);
     VariantClear(&value);
+    return text;
+}
+
+// What a screen reader reads of an element's text: its Value pattern.
+std::string Value(IRawElementProviderSimple* element)
+{
+    IUnknown* pattern = nullptr;
+    if (!element || FAILED(element->GetPatternProvider(ValuePatternId, &pattern)) || !pattern)
+        return {};
+    std::string text;
+    IValueProviderLike* provider = nullptr;
+    if (SUCCEEDED(pattern->QueryInterface(IID_ValueProvider, reinterpret_cast<void**>(&provider))) && provider) {
+        BSTR value = nullptr;
+        if (SUCCEEDED(provider->get_Value(&value))) {
+            text = Utf8(value);
+            SysFreeString(value);
+        }
+        provider->Release();
+    }
+    pattern->Release();
     return text;
 }
 
@@ -189,7 +220,8 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProvider
         const std::string name = Property(element, NamePropertyId);
         const std::string description = Property(element, FullDescriptionPropertyId);
         const std::string help = Property(element, HelpTextPropertyId);
-        Record("focus\t" + name + "\t" + description + "\t" + help);
+        const std::string value = Value(element);
+        Record("focus\t" + name + "\t" + description + "\t" + help + "\t" + value);
     }
     return S_OK;
 }
