@@ -102,7 +102,19 @@ env = dict(os.environ, ALGEBRINO_UIA_RECORD="Z:" + record.replace("/", "\\"), WI
 env.pop("QT_QPA_PLATFORM", None)
 processes = []
 system_core = os.path.join(prefix, "drive_c/windows/system32/uiautomationcore.dll")
-wine_core = os.path.join(work, "wine-uiautomationcore.dll")
+# Wine's own core is kept beside it, so that it comes back even after a run that was killed.
+wine_core = system_core + ".wine"
+
+
+def is_wines(path):
+    with open(path, "rb") as f:
+        return b"Wine builtin DLL" in f.read(4096)
+
+
+def put(source, target):
+    """Puts a file in place with a rename, so that a program that has the old one open keeps it whole."""
+    shutil.copy2(source, target + ".new")
+    os.replace(target + ".new", target)
 try:
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
@@ -113,8 +125,11 @@ try:
 
     # The prefix is made on its first use; then the recording core takes the place of Wine's.
     subprocess.run([WINE_RUN, "cmd", "/c", "exit"], env=env, check=True, capture_output=True)
-    shutil.copy2(system_core, wine_core)
-    shutil.copy(CORE, system_core)
+    if is_wines(system_core):
+        shutil.copy2(system_core, wine_core)
+    elif not os.path.exists(wine_core):
+        fail("the prefix's uiautomationcore.dll is not Wine's, and Wine's is not kept beside it")
+    put(CORE, system_core)
 
     log = open(os.path.join(work, "program.log"), "w")
     program = subprocess.Popen([WINE_RUN, PROGRAM], env=env, stdout=log, stderr=log)
@@ -234,7 +249,7 @@ finally:
     if os.path.exists(wine_core):
         subprocess.run(["wineserver", "-k"], env=dict(env, WINEPREFIX=prefix), capture_output=True)
         subprocess.run(["wineserver", "-w"], env=dict(env, WINEPREFIX=prefix), capture_output=True)
-        shutil.copy2(wine_core, system_core)
+        put(wine_core, system_core)
     for process in reversed(processes):
         if process.poll() is None:
             process.kill()
