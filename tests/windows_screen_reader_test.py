@@ -47,8 +47,10 @@ def fail(message):
 
 
 def events():
+    """The events recorded so far, each as its fields; a line still being written is left for later."""
     with open(record, encoding="utf-8") as f:
-        return [line.rstrip("\n").split("\t") for line in f if line.strip()]
+        lines = f.read().split("\n")[:-1]
+    return [line.split("\t") for line in lines if line]
 
 
 received = 0  # how many of the recorded events the pupil has listened to
@@ -89,8 +91,6 @@ def notified(text, **kwargs):
     return receive("notification", lambda e: e[3] == "window ALGEBRINO" and e[4].startswith(text), **kwargs)[0]
 
 
-
-
 def no_correction(event):
     return event[0] == "focus" and "à corriger" in event[2] and "a box described as to be corrected"
 
@@ -115,6 +115,8 @@ def put(source, target):
     """Puts a file in place with a rename, so that a program that has the old one open keeps it whole."""
     shutil.copy2(source, target + ".new")
     os.replace(target + ".new", target)
+
+
 try:
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
