@@ -56,6 +56,12 @@ def events():
 received = 0  # how many of the recorded events the pupil has listened to
 
 
+def announced(event):
+    """Whether an event is an announcement of the program (a notification of its window); Qt's
+    bridge raises notifications of its own, for a value typed into the level box, the echo of a key."""
+    return event[0] == "notification" and event[3] == "window ALGEBRINO"
+
+
 def receive(kind, matches, seconds=20, forbid=None):
     """Waits for the next event of `kind` ("focus", "notification") for which `matches(fields)`
     holds, after those received before; returns it and the events on the way. `forbid(event)`
@@ -69,9 +75,8 @@ def receive(kind, matches, seconds=20, forbid=None):
                 on_the_way = seen[received:i]
                 received = i + 1
                 for event in on_the_way + [seen[i]]:
-                    # The program's announcements (the window's; Qt's bridge raises its own for a
-                    # value typed into the level box, the echo of a key) must not cut speech.
-                    if event[0] == "notification" and event[3] == "window ALGEBRINO" and int(event[2]) in MOST_RECENT:
+                    # The program's announcements must not cut speech.
+                    if announced(event) and int(event[2]) in MOST_RECENT:
                         fail("an announcement asks %s, which cuts what NVDA is saying: %r"
                              % (MOST_RECENT[int(event[2])], event))
                     problem = forbid and forbid(event)
@@ -88,7 +93,7 @@ def focus_on(name, **kwargs):
 
 def notified(text, **kwargs):
     """The program's next announcement starting with `text`."""
-    return receive("notification", lambda e: e[3] == "window ALGEBRINO" and e[4].startswith(text), **kwargs)[0]
+    return receive("notification", lambda e: announced(e) and e[4].startswith(text), **kwargs)[0]
 
 
 def no_correction(event):
@@ -152,7 +157,7 @@ try:
         """The statement after "Nouvelle consigne": the first box takes the focus, and only then
         comes the notification, so that NVDA says the box's name and then the statement, whole."""
         focus_on("Premier facteur, ligne 1")
-        spoken = receive("notification", lambda e: e[3] == "window ALGEBRINO")[0][4]
+        spoken = receive("notification", announced)[0][4]
         if "-" in spoken:
             fail("a minus of the statement reaches the screen reader as '-', which is not said: %r" % spoken)
         written = spoken.replace("\u2212", "-")

@@ -43,6 +43,7 @@ def pdf_text(path):
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from expansion import parse_statement, rows as expected_rows  # noqa: E402
 
+
 def judge_statement(text, level):
     products = parse_statement(text)
     problems = []

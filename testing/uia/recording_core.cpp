@@ -122,8 +122,6 @@ class HostProvider final : public IRawElementProviderSimple {
 public:
     explicit HostProvider(HWND window) : window_(window) {}
 
-    HWND Window() const { return window_; }
-
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override
     {
         if (!object)
@@ -177,16 +175,14 @@ private:
     LONG references_ = 1;
 };
 
-// The window of an element that is one of this core's host providers, or none.
-HWND HostWindow(IRawElementProviderSimple* element)
+// Whether an element is one of this core's host providers.
+bool IsHost(IRawElementProviderSimple* element)
 {
     void* host = nullptr;
     if (!element || FAILED(element->QueryInterface(IID_RecordingHost, &host)) || !host)
-        return nullptr;
-    auto* provider = static_cast<HostProvider*>(static_cast<IRawElementProviderSimple*>(host));
-    const HWND window = provider->Window();
-    provider->Release();
-    return window;
+        return false;
+    static_cast<IRawElementProviderSimple*>(host)->Release();
+    return true;
 }
 
 } // namespace
@@ -236,15 +232,7 @@ __declspec(dllexport) HRESULT WINAPI
 __declspec(dllexport) HRESULT WINAPI
     UiaRaiseNotificationEvent(IRawElementProviderSimple* element, int kind, int processing, BSTR text, BSTR)
 {
-
-    std::string source;
-    if (const HWND window = HostWindow(element)) {
-        wchar_t title[256] = {};
-        GetWindowTextW(window, title, 256);
-        source = "window " + Utf8(title, wcslen(title));
-    } else {
-        source = Property(element, NamePropertyId);
-    }
+    const std::string source = (IsHost(element) ? "window " : "") + Property(element, NamePropertyId);
     Record("notification\t" + std::to_string(kind) + "\t" + std::to_string(processing) + "\t" + source + "\t" +
            Utf8(text));
     return S_OK;
