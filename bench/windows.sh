@@ -18,8 +18,9 @@ cmake --build build-windows --target windows_benchmarks >/dev/null
 cmake --build build --target bench_startup_harness >/dev/null
 
 work=$(mktemp -d)
-source tools/cache-dirs.sh
-export WINEPREFIX=$ALGEBRINO_WINEPREFIX
+# A prefix of the benchmark's own, whose Wine server it may end: the tests' is left alone.
+export ALGEBRINO_WINEPREFIX=$PWD/build-windows/wine-bench WINEPREFIX=$PWD/build-windows/wine-bench
+tools/wine-run.sh --prepare
 trap 'wineserver -k 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb"; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!

@@ -1,7 +1,18 @@
 # SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The tests of the Windows program, under Wine (each suite's program runs through the build's
-# emulator, tools/wine-run.sh).
+# emulator, tools/wine-run.sh), in this build tree's own Wine prefix.
+
+# The prefix, made whole once before any Windows test starts.
+add_test(NAME wine_prefix COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-run.sh --prepare)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine_prefix TIMEOUT 300
+                                            ENVIRONMENT ALGEBRINO_WINEPREFIX=${ALGEBRINO_WINEPREFIX})
+# Programs started all at once on a prefix that does not exist yet, as a first run's suite does:
+# each round's prefix is made once, and every program passes.
+add_test(NAME wine_prefix_race COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine_prefix_test.sh
+                                       ${PROJECT_SOURCE_DIR}/tools/wine-run.sh $<TARGET_FILE:checking_test>
+                                       $<TARGET_FILE:model_test> $<TARGET_FILE:worksheet_test>)
+set_tests_properties(wine_prefix_race PROPERTIES TIMEOUT 600)
 
 # The program itself in a real window, then its installer as a school uses it.
 add_test(NAME real_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine_session.sh bash
@@ -37,3 +48,5 @@ add_test(NAME windows_screen_reader
                  $<TARGET_FILE:algebrino> $<TARGET_FILE:recording_uia_core> $<TARGET_FILE:stand_in_reader>
                  ${PROJECT_SOURCE_DIR}/tools/wine-run.sh)
 set_tests_properties(windows_screen_reader PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
+
+algebrino_under_wine(real_window installer worksheet_cli worksheet_window windows_screen_reader)

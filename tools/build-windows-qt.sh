@@ -50,13 +50,18 @@ dsc=$(ls "$work"/download/qt6-base_*.dsc)
 dpkg-source --no-copy -x "$dsc" "$work/src" >&2
 src=$work/src
 
-# Debian's source leaves out the tablet headers (src/3rdparty/wintab): no tablet events.
+# Debian's source leaves out the tablet headers (src/3rdparty/wintab): no tablet events. Nothing
+# that no program links is built: not the Direct2D platform plugin (a second Windows platform
+# plugin; the programs load the usual one, and the tests the offscreen one), nor the GIF, ICO and
+# JPEG image plugins (the pictures are PNG and SVG) with the JPEG library they bring. Qt's tools
+# are the host's: a cross-build makes none.
 cmake -S "$src" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=ON -DFEATURE_concurrent=OFF \
     -DFEATURE_xml=OFF -DINPUT_opengl=no -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF \
+    -DFEATURE_direct2d1_1=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF >&2
 cmake --build "$work/build" --parallel "$(nproc)" >&2

@@ -12,8 +12,9 @@ import pathlib
 import sys
 
 # Bundled code that the Windows build does not compile: other platforms' (Android, WebAssembly,
-# X11, Unix process forking), or parts the build leaves out (Vulkan, the network module).
-NOT_BUILT = {"android", "gradle", "wasm", "xcb", "forkfd", "VulkanMemoryAllocator", "libpsl"}
+# X11, Unix process forking), or parts the build leaves out (Vulkan, the network module, the
+# JPEG image plugin).
+NOT_BUILT = {"android", "gradle", "wasm", "xcb", "forkfd", "VulkanMemoryAllocator", "libpsl", "libjpeg"}
 
 source = pathlib.Path(sys.argv[1]) / "src" / "3rdparty"
 for attribution in sorted(source.glob("*/qt_attribution.json")):
