@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A pupil who cannot see does two exercises with the keyboard and Orca, Debian's screen reader.
+"""A pupil who cannot see does exercises with the keyboard and Orca, Debian's screen reader, with
+speech and braille.
 
 Starts a virtual X display, a D-Bus session with the accessibility bus, a speech-dispatcher of
 its own whose only voice writes what it is given into a file, Orca, and the program. Every key
@@ -10,7 +11,10 @@ answers each row wrongly once, listens to the owl, corrects, and goes on to the 
 at each level from 1 to 4. Each statement's signs are checked as the French voice pronounces
 them (espeak-ng's sounds of the text speech-dispatcher hands its voice): "moins" for every
 minus, "plus" for every plus; so is a box holding a minus when the focus comes back to it. The
-test fails when Orca does not say what the pupil needs.
+test fails when Orca does not say what the pupil needs. Every announcement must also reach the
+braille display with its text, each minus as "−": Orca runs with braille on and writes into its
+debug log each line it sends to the display ("BRAILLE LINE"), connected or not. F2 must bring the
+statement again, to speech and braille, with the owl's message when one shows.
 
 It never touches an Orca it did not start: Orca runs one instance a user, so while another Orca
 of the same user runs (someone's own screen reader), the test waits its turn, and reports itself
@@ -26,7 +30,9 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import expansion  # noqa: E402
@@ -115,7 +121,7 @@ def start_orca(wait_seconds=180):
                       "a screen reader it did not start" % (wait_seconds, other_orcas()))
                 raise SystemExit(SKIPPED)
             time.sleep(1)
-        orca = start(["orca"], "orca.log", env=env)
+        orca = start(["orca", "--debug", "--debug-file", os.ttyname(log_writer)], "orca.log", env=env)
         started = time.time()
         while time.time() < started + 40:
             if "Lecteur d" in spoken():  # "Lecteur d'écran activé."
@@ -138,7 +144,50 @@ def spoken():
     return " ".join(text.split())
 
 
+# Orca's debug log, where it writes each line it sends to the braille display. It goes to a
+# terminal of the test's own, which Python writes a line at a time (into a file it would write
+# in blocks, and a line could wait unwritten).
+log_reader, log_writer = os.openpty()
+tty.setraw(log_writer)
+braille_lines = []
+
+
+def read_orca_log():
+    pending = b""
+    while True:
+        try:
+            data = os.read(log_reader, 65536)
+        except OSError:
+            return
+        if not data:
+            return
+        *lines, pending = (pending + data).split(b"\n")
+        for line in lines:
+            if b"BRAILLE LINE:" in line:
+                braille_lines.append(line.decode("utf-8", "replace").split("BRAILLE LINE:", 1)[1].strip())
+
+
+threading.Thread(target=read_orca_log, daemon=True).start()
+brailled_upto = 0  # the braille lines already looked at
+
+
+def brailled(text, seconds=10):
+    """Waits until Orca sends the braille display a line holding `text`, after those already seen."""
+    global brailled_upto
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        lines = list(braille_lines)
+        for i in range(brailled_upto, len(lines)):
+            if text in lines[i]:
+                brailled_upto = i + 1
+                return lines[i]
+        time.sleep(0.1)
+    fail("Orca showed no braille line holding %r; its lines since: %r" % (text, braille_lines[brailled_upto:]))
+
+
 heard = 0  # how much of what was said the pupil has listened to
+# How Orca says a notification: its role, a pause, the text of the label it holds.
+NOTIFICATION = "notification. "
 
 
 def hear(expected, seconds=15, forbid=()):
@@ -156,7 +205,7 @@ def hear(expected, seconds=15, forbid=()):
             for unwanted in forbid:
                 if unwanted in new:
                     fail("Orca said %r before %r: %r" % (unwanted, expected, new))
-            if expected.startswith("notification ") and new.count(expected) > 1:
+            if expected.startswith(NOTIFICATION) and new.count(expected) > 1:
                 fail("Orca said %r twice: %r" % (expected, new))
             return new
         time.sleep(0.1)
@@ -238,10 +287,18 @@ try:
         return subprocess.run(["espeak-ng", "-v", "fr", "-q", "-x", "--stdin"], input=text, capture_output=True,
                               text=True, check=True).stdout
 
+    def announced(message):
+        """The owl says `message`: Orca speaks it and shows it on the braille display."""
+        hear(NOTIFICATION + message)
+        brailled(message)
+
     def statement_heard():
-        """The statement, read back from what the voice was given, and the products it holds."""
+        """The statement, read back from what the voice was given, and the products it holds;
+        with what the voice was given of it, and what braille shows of it."""
         said = hear("Premier facteur, ligne 1")
-        spoken = said[:said.rindex("Premier facteur")].rsplit("notification ", 1)[1].strip()
+        if NOTIFICATION not in said:
+            fail("the statement was not said as the text of a notification: %r" % said)
+        spoken = said[:said.rindex("Premier facteur")].rsplit(NOTIFICATION, 1)[1].strip()
         # The symbol rules name some signs beside them ("parenthèse gauche("), others in their
         # place ("pluss", "moins").
         written = re.sub(r"parenthèse (gauche|droite)", "", spoken)
@@ -255,12 +312,25 @@ try:
         heard = sounds(spoken)
         if heard.count(MINUS) != written.count("-") or heard.count(PLUS) != written.count("+"):
             fail("the voice does not say every sign of %s: given %r, it says %r" % (written, spoken, heard))
-        return written, products
+        # On braille, the statement as written, each minus as "−".
+        shown = written.replace("-", "\u2212")
+        brailled(shown)
+        return written, products, spoken, shown
 
-    def play_row(answers, wrong_last, message, next_box=None, coloured=True, minus_in=None):
+    def repeated(spoken, shown, message=None):
+        """F2: the statement again, by speech and on braille, with the owl's message if one shows."""
+        keys("F2")
+        hear(NOTIFICATION + spoken)
+        if message:
+            hear(message)
+        brailled(shown + (". " + message if message else ""))
+
+    def play_row(answers, wrong_last, message, next_box=None, coloured=True, minus_in=None, help_key=False,
+                 statement=None):
         """Types a row with its last box wrong, hears the owl, corrects it and validates. With
         minus_in, the wrong box's text, as the screen reader reads it back, must be heard with
-        every minus it holds."""
+        every minus it holds. A wrong box is said to be corrected, and with help_key that F1
+        helps, and only then. With statement, F2 brings it again while the owl's message shows."""
         for i, answer in enumerate(answers):
             if i:
                 keys("Tab")
@@ -268,17 +338,23 @@ try:
         keys("Tab")
         hear("Valider la ligne bouton", forbid=["à corriger"])  # the row's boxes are not judged yet
         keys("space")
-        hear("notification " + message)
+        announced(message)
+        if statement:
+            repeated(*statement, message=message)
         keys("shift+Tab")  # back to the wrong box
         if coloured:
             said = hear("réponse à corriger")
+            time.sleep(1)
+            told_help = spoken()[heard:heard + 40].lstrip(" ,").startswith("aide avec F")
+            if told_help != help_key:
+                fail("the wrong box %s F1: %r" % ("does not tell" if help_key else "tells of", spoken()[heard - 60:]))
             if minus_in and sounds(said).count(MINUS) < minus_in.count("-"):
                 fail("the box holding %s is not read with its minus signs: %r" % (minus_in, said))
         replace_text(answers[-1])
         keys("Tab", "space")
         if next_box:
             # The row is right now: no box of it is to be corrected, and the owl does not repeat itself.
-            hear(next_box, forbid=["à corriger", "notification " + message])
+            hear(next_box, forbid=["à corriger", NOTIFICATION + message])
 
     errors = "Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous corriger."
     # Orca reads the closing "..." as "points de suspension".
@@ -294,32 +370,37 @@ try:
         keys("shift+Tab")
         hear("Nouvelle consigne bouton")
         keys("space")
-        text, products = statement_heard()
+        text, products, spoken_statement, shown_statement = statement_heard()
         print("level %d, statement heard: %s" % (level, text))
+        repeated(spoken_statement, shown_statement)
         keys("F1")
-        hear("notification Cette fenêtre doit contenir le facteur qui est distribué.")
+        announced("Cette fenêtre doit contenir le facteur qui est distribué.")
         rows = expansion.rows(products)
-        play_row(rows[1], rows[1][-1] + "0", errors, "Premier produit réduit, ligne 2")
+        play_row(rows[1], rows[1][-1] + "0", errors, "Premier produit réduit, ligne 2", help_key=True,
+                 statement=(spoken_statement, shown_statement))
         keys("F1")
-        hear("notification " + reduce)
+        announced(reduce)
         # A wrong reduced product with a minus of its own, read back when the focus returns to it.
         wrong = "-" + rows[2][-1]
         if level <= 2:
-            play_row(rows[2], wrong, reduce, minus_in=wrong)
-            hear("notification " + congratulation, forbid=["à corriger", "notification " + reduce])
+            play_row(rows[2], wrong, reduce, minus_in=wrong, help_key=True)
+            hear(NOTIFICATION + congratulation, forbid=["à corriger", NOTIFICATION + reduce])
+            brailled(congratulation)
             return
-        play_row(rows[2], wrong, errors, "Produits réduits à la suite, ligne 3", minus_in=wrong)
+        play_row(rows[2], wrong, errors, "Produits réduits à la suite, ligne 3", minus_in=wrong, help_key=True)
         play_row(rows[3], rows[3][0] + "+", "Ce n'est pas la réponse attendue. Réécrivez l'expression obtenue",
                  "Somme réduite, ligne 4")
         play_row(rows[4], "00", "Ce n'est pas la réponse attendue. Réduisez la somme", coloured=False)
-        hear("notification " + congratulation, forbid=["à corriger", "notification Ce n'est pas"])
+        hear(NOTIFICATION + congratulation, forbid=["à corriger", NOTIFICATION + "Ce n'est pas"])
+        brailled(congratulation)
 
     for level in (1, 2, 3, 4):
         exercise(level)
         # The congratulation took "Valider" away: the focus stays with the window. Tab leads in again.
         keys("Tab")
         hear("Nouvelle consigne bouton")
-    print("Orca said everything the pupil needed, every sign of the statements among it, at levels 1 to 4")
+    print("Orca said everything the pupil needed, every sign of the statements among it, and showed every "
+          "announcement on braille, at levels 1 to 4")
 finally:
     try:
         os.kill(dbus_pid, signal.SIGTERM)

@@ -97,6 +97,8 @@ public:
     void ShowStatement();
     void OpenStage(std::uint8_t Stage);
     void Congratulate();
+    // F2: says the statement again, and the owl's message while the bubble shows one.
+    void RepeatStatement();
 
     // State of the exercise.
     LevelValue Level = StartLevel;        // set by the level box only

@@ -6,8 +6,12 @@
 
 #include "window/jeu.h"
 
+#include "platform/accessibility.h"
+#include "platform/exceptions.h"
 #include "window/fonts.h"
 #include "window/ui_form1.h"
+
+#include <QShortcut>
 
 namespace algebrino {
 
@@ -82,6 +86,12 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     Button2->OnClick = bind(&TForm1::Button2Click);
     Button3->OnClick = bind(&TForm1::Button3Click);
     Button4->OnClick = bind(&TForm1::Button4Click);
+
+    // The statement again at any moment, wherever the focus is: for a pupil who hears it or reads
+    // it on a braille display, where an announcement shows for a few seconds only.
+    auto* repeat = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    repeat->setContext(Qt::WindowShortcut);
+    connect(repeat, &QShortcut::activated, this, [this] { platform::Guarded([this] { RepeatStatement(); }); });
 }
 
 TForm1::~TForm1()
@@ -112,6 +122,17 @@ void TForm1::ComboBox1Change(TObject*)
 {
     // A refused text raises EConvertError here; Level keeps its value and the error box says why.
     Level = LevelFromText(ComboBox1->Text().toStdString());
+}
+
+void TForm1::RepeatStatement()
+{
+    if (consigne->Caption().isEmpty())
+        return; // no statement yet
+    // One announcement: said and shown on braille whole, the statement first.
+    QString text = consigne->Caption();
+    if (Image1->isVisible() && !conseil->Caption().isEmpty())
+        text += QStringLiteral(". ") + conseil->Caption();
+    platform::Announce(this, text);
 }
 
 void TForm1::Button4Click(TObject*)

@@ -48,6 +48,8 @@ private slots:
     void minusSignsAreSaid_data();
     void minusSignsAreSaid();
     void boxesReadTheirMinusSigns();
+    void assistiveTechnologyFillsOpenBoxesOnly();
+    void f2SaysTheStatementAgain();
 };
 
 void AccessibilityTest::everyControlHasAName()
@@ -166,6 +168,37 @@ void AccessibilityTest::boxNamesSayTheirRowFromTheStart()
     QCOMPARE(beginnings.size(), 14);
 }
 
+namespace {
+
+// Counts the times a widget starts showing, as Qt sees it.
+class ShowCounter final : public QObject {
+public:
+    explicit ShowCounter(QObject* watched) { watched->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+// What a screen reader finds in the announcer: the notification, and the text of the label it holds.
+QString Announced(QObject* announcer)
+{
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    if (!notification || notification->role() != QAccessible::Notification || notification->childCount() != 1)
+        return QStringLiteral("<not a notification holding one label>");
+    QAccessibleInterface* label = notification->child(0);
+    if (label->role() != QAccessible::StaticText || label->state().invisible)
+        return QStringLiteral("<no label showing>");
+    return label->text(QAccessible::Name);
+}
+
+} // namespace
+
 void AccessibilityTest::statementAndAdviceAreAnnounced()
 {
     Board board;
@@ -174,26 +207,29 @@ void AccessibilityTest::statementAndAdviceAreAnnounced()
     board.Click(board->Button1);
     QVERIFY(events.contains({board->consigne, QAccessible::NameChanged}));
     QCOMPARE(Text(board->consigne, QAccessible::Name), QStringLiteral("3(2x+5)"));
-    // Said as it appears, by a notification that shows with the text (the test with Orca hears it).
-    QObject* announcer = board->findChild<QWidget*>(QStringLiteral("announcer"));
+    // Said as it appears, by a notification that starts showing with a label holding the text
+    // (Orca speaks it, flashes the label on braille and keeps it in its list; the test with Orca
+    // hears it). The notification itself is not named, or Orca would leave the label out.
+    auto* announcer = board->findChild<QWidget*>(QStringLiteral("announcer"));
     QVERIFY(announcer);
-    QVERIFY(events.contains({announcer, QAccessible::ObjectShow}));
-    // Shown for real: Qt tells a screen reader of a widget that starts showing, not of a notice.
-    QVERIFY(static_cast<QWidget*>(announcer)->isVisible());
-    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
-    QCOMPARE(Text(announcer, QAccessible::Name), QStringLiteral("3(2x+5)"));
+    QVERIFY(announcer->isVisible());
+    QCOMPARE(Text(announcer, QAccessible::Name), QString());
+    QCOMPARE(Announced(announcer), QStringLiteral("3(2x+5)"));
 
+    ShowCounter counter(announcer);
     events.clear();
     board.Click(board->Button2);
     QVERIFY(events.contains({board->conseil, QAccessible::NameChanged}));
-    QVERIFY(Text(board->conseil, QAccessible::Name).startsWith(QStringLiteral("Il y a des erreurs.")));
-    QVERIFY(events.contains({announcer, QAccessible::ObjectShow}));
-    QCOMPARE(Text(announcer, QAccessible::Name), Text(board->conseil, QAccessible::Name));
+    const QString errors =
+        QStringLiteral("Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous corriger.");
+    QCOMPARE(Text(board->conseil, QAccessible::Name), errors);
+    QCOMPARE(counter.shown, 1);
+    QCOMPARE(Announced(announcer), errors);
 
-    // The same message again, after a second wrong "Valider", is said again.
-    events.clear();
+    // The same message again, after a second wrong "Valider", shows again, to be said again.
     board.Click(board->Button2);
-    QVERIFY(events.contains({announcer, QAccessible::ObjectShow}));
+    QCOMPARE(counter.shown, 2);
+    QCOMPARE(Announced(announcer), errors);
 }
 
 void AccessibilityTest::aWrongBoxSaysSo()
@@ -229,6 +265,12 @@ void AccessibilityTest::minusSignsAreSaid_data()
     row("a sign named in a hint", "le signe - sur le facteur",
         QStringLiteral("le signe ") + minus + QStringLiteral(" sur le facteur"));
     row("a hyphen in a word", "Un double-clic sur une case", QStringLiteral("Un double-clic sur une case"));
+    row("hyphens around a one-letter word", "Où est-il ? Y a-t-il un signe ?",
+        QStringLiteral("Où est-il ? Y a-t-il un signe ?"));
+    row("a hyphen before a one-letter word", "Vas-y", QStringLiteral("Vas-y"));
+    row("a difference of x terms", "2x-x", QStringLiteral("2x") + minus + QStringLiteral("x"));
+    row("a capital X", "3X-2", QStringLiteral("3X") + minus + QStringLiteral("2"));
+    row("a minus before a word", "-moins", minus + QStringLiteral("moins"));
     row("a plus", "3(2x+5)", QStringLiteral("3(2x+5)"));
 }
 
@@ -259,7 +301,74 @@ void AccessibilityTest::boxesReadTheirMinusSigns()
     // Hints that name a sign are said with it.
     QTest::mouseDClick(board->Edit2, Qt::LeftButton);
     QObject* announcer = board->findChild<QWidget*>(QStringLiteral("announcer"));
-    QVERIFY(Text(announcer, QAccessible::Name).contains(QStringLiteral("signe ") + minus + QStringLiteral(" sur")));
+    QVERIFY(Announced(announcer).contains(QStringLiteral("signe ") + minus + QStringLiteral(" sur")));
+}
+
+void AccessibilityTest::assistiveTechnologyFillsOpenBoxesOnly()
+{
+    // A dictation or switch-access tool sets a box's value (UI Automation's Value pattern does it
+    // through setText) or edits its text; it writes the minus it reads ("−") as the pupil's "-".
+    Board board;
+    board.Script({{11, 2}, {11, 1}, {11, 4}, {2, 0}});
+    board.Click(board->Button1);
+    const QString minus(QChar(0x2212));
+    const QStringList row1 = {QStringLiteral("3"), QStringLiteral("2x"), QStringLiteral("+"), QStringLiteral("3"),
+                              QStringLiteral("5")};
+    for (std::size_t i = 1; i <= 5; ++i) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(board->Boxes[i]);
+        QVERIFY(box->state().editable);
+        QVERIFY(!box->state().readOnly);
+        box->setText(QAccessible::Value, row1[static_cast<int>(i - 1)]);
+    }
+    QCOMPARE(board->Edit2->text(), QStringLiteral("2x"));
+    board.Click(board->Button2);
+    QVERIFY2(board->Edit11->isVisible(), "row 1 filled through assistive technology was not judged right");
+
+    QAccessibleInterface* reduced = QAccessible::queryAccessibleInterface(board->Edit11);
+    reduced->setText(QAccessible::Value, QStringLiteral("6x+15"));
+    reduced->editableTextInterface()->replaceText(2, 3, minus);
+    QCOMPARE(board->Edit11->text(), QStringLiteral("6x-15"));
+
+    // Row 1 is frozen now: read-only to assistive technology too, which can change nothing in it.
+    QAccessibleInterface* frozen = QAccessible::queryAccessibleInterface(board->Edit2);
+    QVERIFY(board->Edit2->isReadOnly());
+    QVERIFY(frozen->state().readOnly);
+    QVERIFY(!frozen->state().editable);
+    QVERIFY(!frozen->editableTextInterface());
+    frozen->setText(QAccessible::Value, QStringLiteral("9x"));
+    QCOMPARE(board->Edit2->text(), QStringLiteral("2x"));
+}
+
+void AccessibilityTest::f2SaysTheStatementAgain()
+{
+    Board board;
+    board.Script({{11, 2}, {11, 1}, {11, 4}, {2, 0}});
+    // Before the first statement there is nothing to say.
+    QTest::keyClick(board->Button1, Qt::Key_F2);
+    QVERIFY(!board->findChild<QWidget*>(QStringLiteral("announcer")));
+
+    board.Click(board->Button1);
+    auto* announcer = board->findChild<QWidget*>(QStringLiteral("announcer"));
+    ShowCounter counter(announcer);
+    // From a box, with no message shown: the statement alone, the focus left where it was.
+    QTest::keyClick(board->Edit1, Qt::Key_F2);
+    QCOMPARE(counter.shown, 1);
+    QCOMPARE(Announced(announcer), QStringLiteral("3(2x+5)"));
+    QCOMPARE(QApplication::focusWidget(), board->Edit1);
+
+    // With the owl's message shown: the statement, then the message; from the button too.
+    board.TypeRow(1, {"3", "-2x", "+", "3", "5"});
+    board.Click(board->Button2);
+    QTest::keyClick(board->Button2, Qt::Key_F2);
+    QCOMPARE(Announced(announcer),
+             QStringLiteral("3(2x+5). Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous "
+                            "corriger."));
+    // The bubble closed: the statement alone again.
+    board.Click(board->Button3);
+    QTest::keyClick(board->Edit2, Qt::Key_F2);
+    QCOMPARE(Announced(announcer), QStringLiteral("3(2x+5)"));
+    QCOMPARE(counter.shown, 4); // three times F2, once the message of the wrong row
+    QVERIFY(board.errors.isEmpty());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -3,10 +3,11 @@
 
 // What Qt itself hands to assistive technology, on an X display with a session bus and the
 // accessibility bus, where Qt turns to assistive technology as it does when a screen reader
-// runs: the statement and the owl's messages, each as a notification that shows with the text,
-// as Orca receives them.
+// runs: the statement and the owl's messages, each as a notification that shows holding a label
+// with the text. The test's handler takes the place of Qt's bridge to the bus: it sees what Qt
+// hands to the bridge, not what the bridge sends; what reaches a screen reader is what the test
+// with Orca hears.
 
-#include "platform/accessibility.h"
 #include "testing/board.h"
 
 #include <QAccessible>
@@ -24,11 +25,16 @@ struct Delivered {
 };
 QList<Delivered> delivered;
 
+// Notes each event that Qt would hand to its bridge to the accessibility bus.
 void Deliver(QAccessibleEvent* event)
 {
     QAccessibleInterface* accessible = event->accessibleInterface();
-    delivered.append({event->type(), accessible ? accessible->role() : QAccessible::NoRole,
-                      accessible ? accessible->text(QAccessible::Name) : QString()});
+    QString text;
+    // A notification's text is that of the label it holds, as Orca reads it.
+    if (accessible && accessible->role() == QAccessible::Notification && accessible->childCount() == 1 &&
+        accessible->child(0)->role() == QAccessible::StaticText)
+        text = accessible->child(0)->text(QAccessible::Name);
+    delivered.append({event->type(), accessible ? accessible->role() : QAccessible::NoRole, text});
 }
 
 // How many notifications started showing with this text since the list was emptied.
@@ -38,6 +44,8 @@ qsizetype Shown(const QString& text)
         return d.type == QAccessible::ObjectShow && d.role == QAccessible::Notification && d.name == text;
     });
 }
+
+const QString minus(QChar(0x2212));
 
 } // namespace
 
@@ -66,18 +74,22 @@ void DeliveryTest::announcementsAreDelivered()
     // A wrong row: the owl's message, and the same message again after a second "Valider".
     delivered.clear();
     board.Click(board->Button2);
-    const QString message = platform::SpokenMath(board->conseil->Caption());
-    QVERIFY(message.startsWith(QStringLiteral("Il y a des erreurs.")));
+    const QString message =
+        QStringLiteral("Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous corriger.");
     QCOMPARE(Shown(message), 1);
     delivered.clear();
     board.Click(board->Button2);
     QCOMPARE(Shown(message), 1);
 
-    // A hint that names a sign, with its minus signs as they are said.
+    // A hint that names a sign, with its minus signs as they are said, the hyphens of its words
+    // kept.
     delivered.clear();
     QTest::mouseDClick(board->Edit2, Qt::LeftButton);
-    const QString hint = platform::SpokenMath(board->conseil->Caption());
-    QCOMPARE(Shown(hint), 1);
+    const QString hint = board->conseil->Caption();
+    QVERIFY2(hint.contains(QStringLiteral("signe - sur")), qPrintable(hint));
+    QString said = hint;
+    said.replace(QStringLiteral("signe - sur"), QStringLiteral("signe ") + minus + QStringLiteral(" sur"));
+    QCOMPARE(Shown(said), 1);
 }
 
 QTEST_MAIN(DeliveryTest)

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Notices to assistive technology, and the window's announcer.
+// The answer boxes as assistive technology reads and writes them: their text with each minus as
+// SpokenMath presents it, their caret and selection, their read-only state.
 
 #include "platform/accessibility.h"
 
@@ -9,83 +10,14 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#ifdef Q_OS_WIN
-#include "platform/uia_notification.h"
-#endif
-
 namespace algebrino::platform {
 
 namespace {
 
-AccessibilityObserver& Observer()
-{
-    static AccessibilityObserver observer;
-    return observer;
-}
-
-} // namespace
-
-void SetAccessibilityObserver(AccessibilityObserver observer)
-{
-    Observer() = std::move(observer);
-}
-
-void NotifyAccessibility(QObject* object, int event)
-{
-    if (Observer())
-        Observer()(object, event);
-    QAccessibleEvent notice(object, static_cast<QAccessible::Event>(event));
-    QAccessible::updateAccessibility(&notice);
-}
-
-namespace {
-
-class Announcer final : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit Announcer(QWidget* window) : QWidget(window)
-    {
-        static const bool factoryInstalled = [] {
-            QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
-                if (key == QLatin1String(Announcer::staticMetaObject.className()) && object->isWidgetType())
-                    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-                return nullptr;
-            });
-            return true;
-        }();
-        Q_UNUSED(factoryInstalled);
-        setObjectName(QStringLiteral("announcer"));
-        setGeometry(0, 0, 1, 1); // nothing of it is drawn
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-};
-
-} // namespace
-
-QString SpokenMath(const QString& text)
-{
-    // The letters that stand together on one side of a position.
-    auto letters = [&text](qsizetype from, int step) {
-        qsizetype count = 0;
-        for (qsizetype i = from; i >= 0 && i < text.size() && text[i].isLetter(); i += step)
-            ++count;
-        return count;
-    };
-    QString spoken = text;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == u'-' && !(letters(i - 1, -1) >= 2 && letters(i + 1, 1) >= 2))
-            spoken[i] = QChar(0x2212);
-    return spoken;
-}
-
-namespace {
-
 // A one-line box as assistive technology reads it: its text, caret and selection are the box's,
-// each minus presented as SpokenMath presents it; what a screen reader types or deletes goes
-// into the box as it is.
+// each minus presented as SpokenMath presents it. What assistive technology writes into it (a
+// screen reader typing, a dictation or switch-access tool setting its value) goes in as it would
+// be typed, each "−" back to "-"; a read-only box takes nothing and says it is read-only.
 class MathLineEdit final : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
@@ -107,6 +39,15 @@ public:
         if (t == QAccessible::Value)
             return SpokenMath(Box()->text());
         return QAccessibleWidget::text(t);
+    }
+    // UI Automation's Value pattern sets the value this way (SetValue).
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        Write(text);
     }
     QAccessible::State state() const override
     {
@@ -161,24 +102,31 @@ public:
         return {};
     }
 
-    // QAccessibleEditableTextInterface
+    // QAccessibleEditableTextInterface, offered only while the box is not read-only.
     void deleteText(int startOffset, int endOffset) override
     {
         QString text = Box()->text();
         text.remove(startOffset, endOffset - startOffset);
-        Box()->setText(text);
+        Write(text);
     }
     void insertText(int offset, const QString& text) override
     {
         QString all = Box()->text();
         all.insert(offset, text);
-        Box()->setText(all);
+        Write(all);
     }
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
         QString all = Box()->text();
         all.replace(startOffset, endOffset - startOffset, text);
-        Box()->setText(all);
+        Write(all);
+    }
+
+private:
+    void Write(const QString& text)
+    {
+        if (!Box()->isReadOnly())
+            Box()->setText(WrittenMath(text));
     }
 };
 
@@ -199,22 +147,4 @@ void SpeakTextAsMathematics(QWidget* box)
     box->setProperty("algebrinoSpokenMath", true);
 }
 
-void Announce(QWidget* window, const QString& text)
-{
-    auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!announcer)
-        announcer = new Announcer(window);
-    announcer->hide();
-    announcer->setAccessibleName(SpokenMath(text));
-    if (Observer())
-        Observer()(announcer, QAccessible::ObjectShow);
-    announcer->show();
-#ifdef Q_OS_WIN
-    // Qt's UI Automation bridge says nothing of a notification shown.
-    RaiseUiaNotification(window, announcer->accessibleName());
-#endif
-}
-
 } // namespace algebrino::platform
-
-#include "accessibility.moc"
