@@ -13,27 +13,31 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# The folders of the source tree that hold code, each with the folders its code may include.
-# Qt: the floors that may use Qt.
-set(_algebrino_floor_includes_runtime runtime)
-set(_algebrino_floor_includes_model runtime model)
-set(_algebrino_floor_includes_checking runtime model checking)
-set(_algebrino_floor_includes_platform runtime platform)
-set(_algebrino_floor_includes_window runtime model checking platform window)
-set(_algebrino_floor_includes_worksheet runtime model checking worksheet)
+# The floors, lowest first, each with the floors it stands on: the one table of the floors check.
+# A floor's code includes from its own folder and theirs; its library, algebrino_FLOOR, links
+# theirs. Qt: the floors that may use Qt.
+set(_algebrino_floors runtime model checking platform window worksheet)
+set(_algebrino_floor_below_runtime "")
+set(_algebrino_floor_below_model runtime)
+set(_algebrino_floor_below_checking runtime model)
+set(_algebrino_floor_below_platform runtime)
+set(_algebrino_floor_below_window runtime model checking platform)
+set(_algebrino_floor_below_worksheet runtime model checking)
 set(_algebrino_floors_with_qt platform window worksheet)
-set(_algebrino_code_folders runtime model checking platform window worksheet testing tools bench fuzz tests)
+set(_algebrino_code_folders ${_algebrino_floors} testing tools bench fuzz tests)
 
 # Qt's headers by their names: <QString>, <QtCore/qstring.h>, <qglobal.h>.
 set(_algebrino_qt_header "^(Q[A-Z][A-Za-z]*|Qt[A-Za-z]*/.*|q[a-z0-9_]*\\.h)$")
 
 function(algebrino_check_floor_includes source_dir)
   set(problems)
-  foreach(floor runtime model checking platform window worksheet)
+  foreach(floor IN LISTS _algebrino_floors)
     if(NOT IS_DIRECTORY ${source_dir}/${floor})
+      # A floor without its folder would be checked by nobody.
+      list(APPEND problems "the floor ${floor} has no folder ${floor}/ to check")
       continue()
     endif()
-    set(allowed ${_algebrino_floor_includes_${floor}})
+    set(allowed ${floor} ${_algebrino_floor_below_${floor}})
     # The floor's own tests stand on the floor and on the tests' support.
     file(GLOB_RECURSE files ${source_dir}/${floor}/*.h ${source_dir}/${floor}/*.hpp ${source_dir}/${floor}/*.cpp)
     foreach(file IN LISTS files)

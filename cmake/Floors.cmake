@@ -57,26 +57,24 @@ function(_algebrino_no_links target)
   endforeach()
 endfunction()
 
-# The floors' libraries, each with the project libraries it may link, directly or through others.
-set(_algebrino_floor_links_runtime "")
-set(_algebrino_floor_links_model algebrino_runtime)
-set(_algebrino_floor_links_checking algebrino_runtime algebrino_model)
-set(_algebrino_floor_links_platform algebrino_runtime)
-set(_algebrino_floor_links_window algebrino_runtime algebrino_model algebrino_checking algebrino_platform)
-set(_algebrino_floor_links_worksheet algebrino_runtime algebrino_model algebrino_checking)
-set(_algebrino_floor_libraries algebrino_runtime algebrino_model algebrino_checking algebrino_platform algebrino_window
-                               algebrino_worksheet algebrino_test_support algebrino_window_test_support)
+# The project's libraries: the floors' (FloorIncludes.cmake holds the floors' table) and the
+# tests' support, which no floor links.
+set(_algebrino_floor_libraries ${_algebrino_floors})
+list(TRANSFORM _algebrino_floor_libraries PREPEND algebrino_)
+list(APPEND _algebrino_floor_libraries algebrino_test_support algebrino_window_test_support)
 
 function(algebrino_check_floors)
   # Links: a project library above the floor, or Qt on a floor of plain C++.
   set(qt_target "^Qt[0-9]*::")
-  foreach(floor runtime model checking platform window worksheet)
+  foreach(floor IN LISTS _algebrino_floors)
     set(target algebrino_${floor})
     if(NOT TARGET ${target})
-      continue()
+      continue() # a build without the window has no Qt floors
     endif()
+    set(below ${_algebrino_floor_below_${floor}})
+    list(TRANSFORM below PREPEND algebrino_)
     set(forbidden ${_algebrino_floor_libraries})
-    list(REMOVE_ITEM forbidden ${target} ${_algebrino_floor_links_${floor}})
+    list(REMOVE_ITEM forbidden ${target} ${below})
     list(TRANSFORM forbidden REPLACE "(.+)" "^\\1$")
     if(NOT floor IN_LIST _algebrino_floors_with_qt)
       list(APPEND forbidden "${qt_target}")
@@ -95,7 +93,7 @@ function(algebrino_check_floors)
   add_custom_target(floors ALL COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P
                                        ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/FloorIncludes.cmake
                     COMMENT "Checking that every #include stays on its floor" VERBATIM)
-  foreach(floor runtime model checking platform window worksheet)
+  foreach(floor IN LISTS _algebrino_floors)
     if(TARGET algebrino_${floor})
       add_dependencies(algebrino_${floor} floors)
     endif()

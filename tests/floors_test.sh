@@ -32,7 +32,7 @@ plants=(
     "checking/CMakeLists.txt|target_link_libraries(algebrino_checking PRIVATE Qt6::Core)|checking/CMakeLists.txt"
     "platform/CMakeLists.txt|target_link_libraries(algebrino_platform PRIVATE algebrino_model)|platform/CMakeLists.txt"
 )
-[ -d "$tree/worksheet" ] && plants+=(
+plants+=(
     "worksheet/CMakeLists.txt|target_link_libraries(algebrino_worksheet PRIVATE algebrino_window)|worksheet/CMakeLists.txt"
     "worksheet/sheet.h|#include \"platform/controls.h\"|worksheet/sheet.h"
 )
@@ -77,4 +77,17 @@ elif ! grep -q 'model/texts.cpp reaches above its floor' "$work/out"; then
 else
     echo "stopped at the build: model/texts.cpp: #include \"window/jeu.h\""
 fi
+# A floor whose folder is missing is not passed over unchecked.
+mv "$tree/worksheet" "$work/worksheet"
+if cmake -DSOURCE_DIR="$tree" -P "$tree/cmake/FloorIncludes.cmake" >"$work/out" 2>&1; then
+    echo "FAIL: a tree without the worksheet floor's folder passes the check" >&2
+    failures=$((failures + 1))
+elif ! grep -q 'the floor worksheet has no folder' "$work/out"; then
+    echo "FAIL: the check of a tree without worksheet/ stops without saying so:" >&2
+    cat "$work/out" >&2
+    failures=$((failures + 1))
+else
+    echo "stopped: a floor without its folder"
+fi
+mv "$work/worksheet" "$tree/worksheet"
 exit $((failures > 0))
