@@ -94,5 +94,9 @@ ctest --preset fuzz -j "$(nproc)"
 # The Windows program's suites as Windows programs under Wine, on a virtual display; then its
 # real window and its installer.
 windows_build
-xvfb-run -a -s "-screen 0 1280x800x24" ctest --preset windows -j "$(nproc)"
+read -r display xvfb <<<"$(testing/virtual_display.sh)"
+status=0
+DISPLAY=$display ctest --preset windows -j "$(nproc)" || status=$?
+kill "$xvfb"
+[ "$status" -eq 0 ] || exit "$status"
 ctest --preset default -j "$(nproc)"

@@ -33,10 +33,8 @@ measure() { # platform label
 }
 
 QT_QPA_PLATFORM=offscreen measure offscreen
-Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.05; done
-DISPLAY=":$(cat "$XDG_RUNTIME_DIR/display")" QT_QPA_PLATFORM=xcb measure "Xvfb (xcb)"
+read -r display xvfb <<<"$(testing/virtual_display.sh 1280x800x24 -dpi 96)"
+DISPLAY=$display QT_QPA_PLATFORM=xcb measure "Xvfb (xcb)"
 
 rules=$("$bin/bench_rules" --benchmark_format=csv 2>/dev/null | awk -F, '/^"BM_/ {
     gsub(/"/, "", $1); sub(/^BM_/, "", $1); printf "| `%s` | %.1f |\n", $1, $4 }')

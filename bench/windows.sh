@@ -22,11 +22,8 @@ work=$(mktemp -d)
 export ALGEBRINO_WINEPREFIX=$PWD/build-windows/wine-bench WINEPREFIX=$PWD/build-windows/wine-bench
 tools/wine-run.sh --prepare
 trap 'wineserver -k 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb"; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-wineserver -k 2>/dev/null || true
+read -r DISPLAY xvfb <<<"$(testing/virtual_display.sh 1280x800x24 -dpi 96)"
+export DISPLAY
 wineserver -p # stays up between the starts, as it does on a desktop where Wine is in use
 for program in bench_startup_probe bench_floor; do
     printf '#!/bin/sh\nexec "%s" "%s"\n' "$PWD/tools/wine-run.sh" "$PWD/build-windows/bench/$program.exe" >"$work/$program"

@@ -7,11 +7,10 @@
 #   a11y_session.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
+trap 'rm -rf "$work"' EXIT
+read -r DISPLAY xvfb <<<"$(ALGEBRINO_XVFB_LOG=$work/xvfb.log "$(dirname "$0")/virtual_display.sh")"
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
+export DISPLAY XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
 # Qt waits for a screen reader to say it listens; with no screen reader here, it is told to.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The accessibility bus starts when first asked for, as a screen reader asks for it.

@@ -39,6 +39,7 @@ import expansion  # noqa: E402
 from keyboard import keys, replace_text, type_text  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
+VIRTUAL_DISPLAY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testing", "virtual_display.sh")
 work = tempfile.mkdtemp(prefix="algebrino-orca.")
 spoken_file = os.path.join(work, "spoken.txt")
 processes = []
@@ -254,12 +255,9 @@ with open(os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher/speechd.conf")
             'AudioOutputMethod "libao"\n')
 
 try:
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            pass_fds=[write_end], stderr=subprocess.DEVNULL, start_new_session=True, env=env)
-    processes.append(xvfb)
-    os.close(write_end)
-    env["DISPLAY"] = ":" + os.read(read_end, 16).decode().strip()
+    # The display carries the run's mark, and so ends with the run's other processes.
+    env["DISPLAY"] = subprocess.run([VIRTUAL_DISPLAY], env=env, capture_output=True, text=True,
+                                    check=True).stdout.split()[0]
     os.environ.update(DISPLAY=env["DISPLAY"])
 
     bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],

@@ -82,10 +82,9 @@ refused "DISPLAY empty" DISPLAY=
 refused "DISPLAY of no server" DISPLAY=":$(free_display)"
 
 # An X server.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-started "DISPLAY only" libqxcb.so DISPLAY=":$(cat "$work/display")"
+read -r display xvfb <<<"$(ALGEBRINO_XVFB_LOG=$work/xvfb.log "$(dirname "$0")/../testing/virtual_display.sh" 1024x768x24)"
+pids+=("$xvfb")
+started "DISPLAY only" libqxcb.so DISPLAY="$display"
 
 # A Wayland compositor without a screen; a Wayland session names itself so.
 XDG_RUNTIME_DIR=$work weston --backend=headless-backend.so --socket=wayland-algebrino --idle-time=0 >"$work/weston.log" 2>&1 &

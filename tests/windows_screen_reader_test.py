@@ -22,6 +22,7 @@ change of the same moment, and must ask to be said whole after what is being sai
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -106,6 +107,7 @@ prefix = subprocess.run(["bash", "-c", 'source "$1"; echo "$ALGEBRINO_WINEPREFIX
 env = dict(os.environ, ALGEBRINO_UIA_RECORD="Z:" + record.replace("/", "\\"), WINEDLLOVERRIDES="uiautomationcore=n")
 env.pop("QT_QPA_PLATFORM", None)
 processes = []
+xvfb = None  # the virtual display's server, ended at the end
 system_core = os.path.join(prefix, "drive_c/windows/system32/uiautomationcore.dll")
 # Wine's own core is kept beside it, so that it comes back even after a run that was killed.
 wine_core = system_core + ".wine"
@@ -123,12 +125,10 @@ def put(source, target):
 
 
 try:
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                            pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    processes.append(xvfb)
-    os.close(write_end)
-    env["DISPLAY"] = os.environ["DISPLAY"] = ":" + os.read(read_end, 16).decode().strip()
+    display, xvfb = subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testing",
+                                                 "virtual_display.sh")],
+                                   capture_output=True, text=True, check=True).stdout.split()
+    env["DISPLAY"] = os.environ["DISPLAY"] = display
 
     # The prefix is made on its first use; then the recording core takes the place of Wine's.
     subprocess.run([WINE_RUN, "cmd", "/c", "exit"], env=env, check=True, capture_output=True)
@@ -261,4 +261,6 @@ finally:
         if process.poll() is None:
             process.kill()
             process.wait()
+    if xvfb:
+        os.kill(int(xvfb), signal.SIGTERM)
     shutil.rmtree(work, ignore_errors=True)

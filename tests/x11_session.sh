@@ -16,10 +16,10 @@ trap cleanup EXIT
 
 # A free display, chosen by the server itself.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(cat "$work/display")"
+    local started
+    started=$(ALGEBRINO_XVFB_LOG=$work/xvfb.log "$(dirname "${BASH_SOURCE[0]}")/../testing/virtual_display.sh")
+    read -r DISPLAY xvfb <<<"$started"
+    export DISPLAY
     export XDG_RUNTIME_DIR="$work"
     unset QT_QPA_PLATFORM
 }
