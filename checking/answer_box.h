@@ -35,6 +35,62 @@ protected:
     ~BoxTable() = default;
 };
 
+// What each box of the board holds, by its number: its row, the product it belongs to (1 or 2;
+// 0 in rows 3 and 4, which hold both) and what the pupil writes there. The one map of the box
+// numbers: the checks, the answer key, the teacher's sheets and the tests read it.
+enum class BoxTerm {
+    Factor,         // row 1: the factor of the first partial product
+    FirstTerm,      // row 1: the first term of the parenthesis
+    Sign,           // row 1: the sign between the two partial products
+    SecondFactor,   // row 1: the factor of the second partial product
+    SecondTerm,     // row 1: the second term of the parenthesis
+    ReducedProduct, // row 2: the product, reduced
+    ExpandedSum,    // row 3: the two reduced products one after the other
+    ReducedSum,     // row 4: the reduced sum
+};
+struct BoxPlace {
+    int row;
+    int product;
+    BoxTerm term;
+};
+inline constexpr std::array<BoxPlace, BoxTable::Count + 1> BoxMap{{
+    {0, 0, BoxTerm::Factor}, // [0] is not a box
+    {1, 1, BoxTerm::Factor},
+    {1, 1, BoxTerm::FirstTerm},
+    {1, 1, BoxTerm::Sign},
+    {1, 1, BoxTerm::SecondFactor},
+    {1, 1, BoxTerm::SecondTerm},
+    {1, 2, BoxTerm::Factor},
+    {1, 2, BoxTerm::FirstTerm},
+    {1, 2, BoxTerm::Sign},
+    {1, 2, BoxTerm::SecondFactor},
+    {1, 2, BoxTerm::SecondTerm},
+    {2, 1, BoxTerm::ReducedProduct},
+    {2, 2, BoxTerm::ReducedProduct},
+    {3, 0, BoxTerm::ExpandedSum},
+    {4, 0, BoxTerm::ReducedSum},
+}};
+
+// The number of the box of a product (1 or 2; 0 for rows 3 and 4) that holds `term`.
+constexpr int BoxNumber(int product, BoxTerm term)
+{
+    for (int i = 1; i <= BoxTable::Count; ++i)
+        if (BoxMap[static_cast<std::size_t>(i)].product == product && BoxMap[static_cast<std::size_t>(i)].term == term)
+            return i;
+    throw std::out_of_range("no such box");
+}
+// Row 1 of a product is five boxes in a row, from its factor's.
+constexpr int DistributionBox(int product)
+{
+    return BoxNumber(product, BoxTerm::Factor);
+}
+constexpr int ReducedProductBox(int product)
+{
+    return BoxNumber(product, BoxTerm::ReducedProduct);
+}
+inline constexpr int ExpandedSumBox = BoxNumber(0, BoxTerm::ExpandedSum);
+inline constexpr int ReducedSumBox = BoxNumber(0, BoxTerm::ReducedSum);
+
 // A table of boxes of one kind: the window's edit boxes, or boxes without a window in tests.
 // Indexed 1 to 14 by whoever owns the boxes; refers to them, owns none.
 template <typename Edit> class BoxArray final : public BoxTable {

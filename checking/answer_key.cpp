@@ -41,13 +41,14 @@ public:
 AnswerKey WriteAnswerKey(const Exercise& e, LevelValue level)
 {
     AnswerKey key;
-    WriteDistribution(key, 1, e.Factor1, e.First1, e.Second1, e.XFirst1);
-    key.Box[11] = ReducedProductText(e.Factor1, e.First1, e.Second1, e.XFirst1);
+    auto box = [&key](int number) -> std::string& { return key.Box[static_cast<std::size_t>(number)]; };
+    WriteDistribution(key, DistributionBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1);
+    box(ReducedProductBox(1)) = ReducedProductText(e.Factor1, e.First1, e.Second1, e.XFirst1);
     if (HasTwoProducts(level)) {
-        WriteDistribution(key, 6, e.Factor2, e.First2, e.Second2, e.XFirst2);
-        key.Box[12] = ReducedProductText(e.Factor2, e.First2, e.Second2, e.XFirst2);
-        key.Box[13] = ExpandedSumText(key.Box[11], key.Box[12], e);
-        key.Box[14] = ReducedSumText(e);
+        WriteDistribution(key, DistributionBox(2), e.Factor2, e.First2, e.Second2, e.XFirst2);
+        box(ReducedProductBox(2)) = ReducedProductText(e.Factor2, e.First2, e.Second2, e.XFirst2);
+        box(ExpandedSumBox) = ExpandedSumText(box(ReducedProductBox(1)), box(ReducedProductBox(2)), e);
+        box(ReducedSumBox) = ReducedSumText(e);
     }
     return key;
 }
@@ -60,14 +61,14 @@ bool KeyAccepted(const AnswerKey& key, const Exercise& e, LevelValue level)
         boxes[static_cast<std::size_t>(i)].text = key.Box[static_cast<std::size_t>(i)];
         table[static_cast<std::size_t>(i)] = &boxes[static_cast<std::size_t>(i)];
     }
-    if (!CheckDistribution(table, 1, e.Factor1, e.First1, e.Second1, e.XFirst1) ||
-        !CheckReducedProduct(table, 11, e.Factor1, e.First1, e.Second1, e.XFirst1))
+    if (!CheckDistribution(table, DistributionBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1) ||
+        !CheckReducedProduct(table, ReducedProductBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1))
         return false;
     if (!HasTwoProducts(level))
         return true;
-    return CheckDistribution(table, 6, e.Factor2, e.First2, e.Second2, e.XFirst2) &&
-           CheckReducedProduct(table, 12, e.Factor2, e.First2, e.Second2, e.XFirst2) && CheckExpandedSum(table, e) &&
-           CheckReducedSum(table, e);
+    return CheckDistribution(table, DistributionBox(2), e.Factor2, e.First2, e.Second2, e.XFirst2) &&
+           CheckReducedProduct(table, ReducedProductBox(2), e.Factor2, e.First2, e.Second2, e.XFirst2) &&
+           CheckExpandedSum(table, e) && CheckReducedSum(table, e);
 }
 
 } // namespace algebrino

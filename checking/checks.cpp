@@ -170,7 +170,8 @@ bool CheckReducedProduct(const BoxTable& boxes, int box, int factor, int first, 
 
 bool CheckExpandedSum(const BoxTable& boxes, const Exercise& exercise)
 {
-    return JudgeAndColour(boxes.Box(13), ExpandedSumText(boxes.Box(11).Text(), boxes.Box(12).Text(), exercise));
+    return JudgeAndColour(boxes.Box(ExpandedSumBox), ExpandedSumText(boxes.Box(ReducedProductBox(1)).Text(),
+                                                                     boxes.Box(ReducedProductBox(2)).Text(), exercise));
 }
 
 bool CheckReducedSum(const BoxTable& boxes, const Exercise& exercise)
@@ -178,7 +179,7 @@ bool CheckReducedSum(const BoxTable& boxes, const Exercise& exercise)
     const auto [s, c] = ReducedSum(exercise);
     const std::string xFirst = ReducedSumText(exercise);
     const std::string constantFirst = D(c) + (s == 0 ? "+0x" : MonomialText(s, true));
-    const std::string answer = boxes.Box(14).Text();
+    const std::string answer = boxes.Box(ReducedSumBox).Text();
     if (answer == xFirst || answer == constantFirst)
         return true;
     if (s == 0)

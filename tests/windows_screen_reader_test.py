@@ -104,7 +104,9 @@ def no_correction(event):
 prefix = subprocess.run(["bash", "-c", 'source "$1"; echo "$ALGEBRINO_WINEPREFIX"', "-",
                          os.path.join(os.path.dirname(WINE_RUN), "cache-dirs.sh")],
                         capture_output=True, text=True, check=True).stdout.strip()
-env = dict(os.environ, ALGEBRINO_UIA_RECORD="Z:" + record.replace("/", "\\"), WINEDLLOVERRIDES="uiautomationcore=n")
+fill_file = os.path.join(work, "fill.txt")
+env = dict(os.environ, ALGEBRINO_UIA_RECORD="Z:" + record.replace("/", "\\"),
+           ALGEBRINO_UIA_FILL="Z:" + fill_file.replace("/", "\\"), WINEDLLOVERRIDES="uiautomationcore=n")
 env.pop("QT_QPA_PLATFORM", None)
 processes = []
 xvfb = None  # the virtual display's server, ended at the end
@@ -222,8 +224,63 @@ try:
         play_row(rows[4], "00", "Ce n'est pas la réponse attendue. Réduisez la somme", coloured=False)
         notified(congratulation, forbid=no_correction)
 
+    def fill(entries):
+        """What a dictation or switch-access tool will write, by the names of the boxes that are to
+        take the focus: the recording core sets each one's value through its Value pattern."""
+        with open(fill_file + ".new", "w", encoding="utf-8") as f:
+            f.writelines("%s\t%s\n" % entry for entry in entries)
+        os.replace(fill_file + ".new", fill_file)
+
+    def filled(name):
+        """The core's report of the value it set in the box named `name`."""
+        return receive("setvalue", lambda e: e[1].startswith(name))[0]
+
+    def dictated_exercise():
+        """A level-1 exercise whose boxes a tool fills through UI Automation: the boxes hold what
+        it wrote, the row is judged on it, and a frozen box is read-only to the tool and keeps its
+        text."""
+        keys("space")
+        text, products = statement_received()
+        print("level 1, statement received for a dictation tool: %s" % text)
+        rows = expansion.rows(products)
+        names = ["Premier facteur", "Premier terme", "Premier signe", "Deuxième facteur", "Deuxième terme"]
+        # The first box has the focus already: the others are filled as Tab reaches them, then
+        # the first as Shift+Tab comes back to it.
+        fill(list(zip(names, rows[1])))
+        for name in names[1:]:
+            keys("Tab")
+            report = filled(name)
+            if report[3] != "editable" or report[4] != report[2].replace("-", "\u2212"):
+                fail("an open box did not take the value a tool set: %r" % report)
+        for _ in names[1:]:
+            keys("shift+Tab")
+        filled(names[0])
+        for _ in names:
+            keys("Tab")
+        focus_on("Valider la ligne")
+        keys("space")
+        focus_on("Premier produit réduit, ligne 2")  # row 1, as the tool wrote it, was right
+        # Back to a frozen box of row 1: read-only to the tool, which changes nothing in it.
+        fill([("Premier terme", "9x"), ("Premier produit réduit", rows[2][0])])
+        for _ in range(4):
+            keys("shift+Tab")
+        report = filled("Premier terme")
+        if report[3] != "read-only" or report[4] != rows[1][1].replace("-", "\u2212"):
+            fail("a frozen box is not read-only to a tool, or took its value: %r" % report)
+        for _ in range(4):
+            keys("Tab")
+        if filled("Premier produit réduit")[3] != "editable":
+            fail("the open box of row 2 is not editable to a tool")
+        keys("Tab")
+        focus_on("Valider la ligne")
+        keys("space")
+        notified(congratulation, forbid=no_correction)
+
     exercise(1)
     keys("Tab")  # the congratulation took "Valider" away: Tab leads in again
+    focus_on("Nouvelle consigne")
+    dictated_exercise()
+    keys("Tab")
     focus_on("Nouvelle consigne")
     exercise(4)
 

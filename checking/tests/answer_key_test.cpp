@@ -17,6 +17,13 @@ std::vector<std::string> Boxes(const AnswerKey& key, int first, int last)
     return {key.Box.begin() + first, key.Box.begin() + last + 1};
 }
 
+// The board's numbering: Edit1..Edit5 the first product's row 1, Edit6..Edit10 the second's,
+// Edit11 and Edit12 the reduced products, Edit13 the two one after the other, Edit14 the sum.
+static_assert(DistributionBox(1) == 1 && DistributionBox(2) == 6);
+static_assert(BoxMap[3].term == BoxTerm::Sign && BoxMap[8].term == BoxTerm::Sign && BoxMap[9].row == 1);
+static_assert(ReducedProductBox(1) == 11 && ReducedProductBox(2) == 12);
+static_assert(ExpandedSumBox == 13 && BoxMap[13].row == 3 && ReducedSumBox == 14 && BoxMap[14].row == 4);
+
 TEST(WriteAnswerKey, WritesNegativeNumbersInParenthesesAndSumsEveryRow)
 {
     struct Case {

@@ -12,7 +12,15 @@
 //                                                 element raising it ("window TITLE" for a window's
 //                                                 host provider)
 //   property    ID  NEW VALUE                     a property change
+//   setvalue    NAME  TEXT  STATE  VALUE AFTER    the core set an element's value, as a dictation
+//                                                 or switch-access tool does (STATE: "read-only"
+//                                                 or "editable", as the element says it is)
 // Fields are separated by tabs; a tab or a line end inside a text is written as a space.
+//
+// It also stands in for such a tool: while the UTF-8 file named by ALGEBRINO_UIA_FILL holds a
+// line "NAME<TAB>TEXT", the next element to take the focus whose name begins with NAME has its
+// value set to TEXT through its Value pattern (the line is then taken out of the file). The value
+// is set once the program has finished with the focus change, as a tool's call arrives.
 
 #include <windows.h>
 
@@ -20,6 +28,7 @@
 #include <uiautomationcore.h>
 
 #include <string>
+#include <vector>
 
 // UI Automation's IValueProvider, which the headers at hand do not declare. Outside the unnamed
 // namespace: the compiler would otherwise take the objects that implement it, which live in
@@ -114,6 +123,108 @@ std::string Value(IRawElementProviderSimple* element)
     }
     pattern->Release();
     return text;
+}
+
+std::wstring Wide(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size);
+    return out;
+}
+
+// A file's whole text, or nothing when it cannot be read.
+bool ReadWholeFile(const wchar_t* path, std::string& text)
+{
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    char buffer[4096];
+    DWORD read = 0;
+    text.clear();
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        text.append(buffer, read);
+    CloseHandle(file);
+    return true;
+}
+
+void WriteWholeFile(const wchar_t* path, const std::string& text)
+{
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+// Whether the fill file holds a text for the element named `name`; if so, takes it out of the
+// file into `text`.
+bool TakeFill(const std::string& name, std::string& text)
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableW(L"ALGEBRINO_UIA_FILL", path, MAX_PATH);
+    std::string all;
+    if (length == 0 || length >= MAX_PATH || !ReadWholeFile(path, all))
+        return false;
+    std::string kept;
+    bool found = false;
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string::npos)
+            end = all.size();
+        const std::string line = all.substr(start, end - start);
+        const size_t tab = line.find('\t');
+        if (!found && tab != std::string::npos && name.compare(0, tab, line, 0, tab) == 0) {
+            text = line.substr(tab + 1);
+            found = true;
+        } else if (!line.empty()) {
+            kept += line + "\n";
+        }
+        start = end + 1;
+    }
+    if (found)
+        WriteWholeFile(path, kept);
+    return found;
+}
+
+struct Fill {
+    IRawElementProviderSimple* element;
+    std::string name;
+    std::string text;
+};
+std::vector<Fill> fills; // on the program's window thread only
+
+// Sets the values waiting, from the window thread's message loop.
+void CALLBACK SetValues(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    std::vector<Fill> waiting;
+    waiting.swap(fills);
+    for (Fill& fill : waiting) {
+        std::string state = "no Value pattern";
+        IUnknown* pattern = nullptr;
+        if (SUCCEEDED(fill.element->GetPatternProvider(ValuePatternId, &pattern)) && pattern) {
+            IValueProviderLike* provider = nullptr;
+            if (SUCCEEDED(pattern->QueryInterface(IID_ValueProvider, reinterpret_cast<void**>(&provider))) &&
+                provider) {
+                BOOL readOnly = FALSE;
+                provider->get_IsReadOnly(&readOnly);
+                state = readOnly ? "read-only" : "editable";
+                const std::wstring value = Wide(fill.text);
+                provider->SetValue(value.c_str());
+                provider->Release();
+            }
+            pattern->Release();
+        }
+        Record("setvalue\t" + fill.name + "\t" + fill.text + "\t" + state + "\t" + Value(fill.element));
+        fill.element->Release();
+    }
 }
 
 // What UiaHostProviderFromHwnd hands out: the element of a window as the system sees it, with
@@ -218,6 +329,12 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProvider
         const std::string help = Property(element, HelpTextPropertyId);
         const std::string value = Value(element);
         Record("focus\t" + name + "\t" + description + "\t" + help + "\t" + value);
+        std::string text;
+        if (element && TakeFill(name, text)) {
+            element->AddRef();
+            fills.push_back({element, name, text});
+            SetTimer(nullptr, 0, 0, SetValues);
+        }
     }
     return S_OK;
 }

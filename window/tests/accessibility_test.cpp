@@ -157,11 +157,10 @@ void AccessibilityTest::namesHoldWhatIsSeen()
 void AccessibilityTest::boxNamesSayTheirRowFromTheStart()
 {
     Board board;
-    const int rowOf[] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3, 4};
     QSet<QString> beginnings;
     for (std::size_t i = 1; i <= 14; ++i) {
         const QString name = Text(board->Boxes[i], QAccessible::Name);
-        QVERIFY2(name.contains(QStringLiteral("ligne %1").arg(rowOf[i])), qPrintable(name));
+        QVERIFY2(name.contains(QStringLiteral("ligne %1").arg(BoxMap[i].row)), qPrintable(name));
         // Told apart by their first two words, before the rest is heard.
         beginnings.insert(name.section(u' ', 0, 1));
     }
