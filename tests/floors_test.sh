@@ -66,28 +66,27 @@ done
 rm -rf "$work/build"
 configure || { cat "$work/out" >&2; exit 1; }
 cmake --build "$work/build" --target floors >"$work/out" 2>&1 || { cat "$work/out" >&2; exit 1; }
+# Runs a command that must stop with a message holding PATTERN: WHAT PATTERN COMMAND...
+expect_stop() {
+    local what=$1 pattern=$2
+    shift 2
+    if "$@" >"$work/out" 2>&1; then
+        echo "FAIL: $what does not stop" >&2
+        failures=$((failures + 1))
+    elif ! grep -q "$pattern" "$work/out"; then
+        echo "FAIL: $what stops without saying '$pattern':" >&2
+        cat "$work/out" >&2
+        failures=$((failures + 1))
+    else
+        echo "stopped: $what"
+    fi
+}
 printf '\n#include "window/jeu.h"\n' >>"$tree/model/texts.cpp"
-if cmake --build "$work/build" --target algebrino_model >"$work/out" 2>&1; then
-    echo "FAIL: an #include planted after configuring builds" >&2
-    failures=$((failures + 1))
-elif ! grep -q 'model/texts.cpp reaches above its floor' "$work/out"; then
-    echo "FAIL: the build stops without naming model/texts.cpp:" >&2
-    cat "$work/out" >&2
-    failures=$((failures + 1))
-else
-    echo "stopped at the build: model/texts.cpp: #include \"window/jeu.h\""
-fi
+expect_stop "the build after an #include planted in model/texts.cpp" 'model/texts.cpp reaches above its floor' \
+    cmake --build "$work/build" --target algebrino_model
 # A floor whose folder is missing is not passed over unchecked.
 mv "$tree/worksheet" "$work/worksheet"
-if cmake -DSOURCE_DIR="$tree" -P "$tree/cmake/FloorIncludes.cmake" >"$work/out" 2>&1; then
-    echo "FAIL: a tree without the worksheet floor's folder passes the check" >&2
-    failures=$((failures + 1))
-elif ! grep -q 'the floor worksheet has no folder' "$work/out"; then
-    echo "FAIL: the check of a tree without worksheet/ stops without saying so:" >&2
-    cat "$work/out" >&2
-    failures=$((failures + 1))
-else
-    echo "stopped: a floor without its folder"
-fi
+expect_stop "the check of a tree without worksheet/" 'the floor worksheet has no folder' \
+    cmake -DSOURCE_DIR="$tree" -P "$tree/cmake/FloorIncludes.cmake"
 mv "$work/worksheet" "$tree/worksheet"
 exit $((failures > 0))
