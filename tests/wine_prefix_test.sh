@@ -47,8 +47,12 @@ for round in $(seq "$rounds"); do
     makers=$(cat "$work/$round"/*.log | grep -c "making the Wine prefix")
     [ "$makers" -eq 1 ] || fail "round $round: the prefix was made $makers times, not once"
     [ -f "$ALGEBRINO_WINEPREFIX/.algebrino-ready" ] || fail "round $round: the prefix has no mark of being whole"
-    [ -f "$ALGEBRINO_WINEPREFIX/drive_c/windows/Fonts/$(ls /usr/share/wine/fonts | head -n 1)" ] ||
-        fail "round $round: the prefix lacks fonts-wine's fonts"
+    for font in /usr/share/wine/fonts/*.ttf; do
+        if [ ! -f "$ALGEBRINO_WINEPREFIX/drive_c/windows/Fonts/${font##*/}" ]; then
+            fail "round $round: the prefix lacks fonts-wine's ${font##*/}"
+            break
+        fi
+    done
     WINEPREFIX=$ALGEBRINO_WINEPREFIX wineserver -k 2>/dev/null
     WINEPREFIX=$ALGEBRINO_WINEPREFIX wineserver -w 2>/dev/null
     echo "round $round: ${#programs[@]} programs started at once on a new prefix, all passed"
