@@ -27,6 +27,7 @@ fail() {
 }
 
 for round in $(seq "$rounds"); do
+    failures_before=$failures
     export ALGEBRINO_WINEPREFIX=$work/$round/wine
     mkdir -p "$work/$round"
     # Two of each: more callers than the suite's two at once, so that some wait on the lock.
@@ -55,7 +56,8 @@ for round in $(seq "$rounds"); do
     done
     WINEPREFIX=$ALGEBRINO_WINEPREFIX wineserver -k 2>/dev/null
     WINEPREFIX=$ALGEBRINO_WINEPREFIX wineserver -w 2>/dev/null
-    echo "round $round: ${#programs[@]} programs started at once on a new prefix, all passed"
+    [ "$failures" -eq "$failures_before" ] &&
+        echo "round $round: ${#programs[@]} programs started at once on a new prefix, all passed"
 done
 
 # A prefix that cannot be made says why, with what failed, and nothing is run.
