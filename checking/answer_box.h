@@ -37,7 +37,7 @@ protected:
 
 // What each box of the board holds, by its number: its row, the product it belongs to (1 or 2;
 // 0 in rows 3 and 4, which hold both) and what the pupil writes there. The one map of the box
-// numbers: the checks, the answer key, the teacher's sheets and the tests read it.
+// numbers: the checks, the answer key and the tests read it.
 enum class BoxTerm {
     Factor,         // row 1: the factor of the first partial product
     FirstTerm,      // row 1: the first term of the parenthesis

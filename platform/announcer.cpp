@@ -16,6 +16,16 @@ namespace algebrino::platform {
 
 namespace {
 
+// A widget of the announcer's, of which nothing is drawn and which takes neither the focus nor
+// the mouse.
+void MakeUnseen(QWidget* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(0, 0, 1, 1);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 // The text of an announcement: a label to assistive technology, which draws nothing.
 class AnnouncementText final : public QWidget {
     Q_OBJECT
@@ -23,10 +33,7 @@ class AnnouncementText final : public QWidget {
 public:
     explicit AnnouncementText(QWidget* announcer) : QWidget(announcer)
     {
-        setObjectName(QStringLiteral("announcement"));
-        setGeometry(0, 0, 1, 1);
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+        MakeUnseen(this, QStringLiteral("announcement"));
     }
 };
 
@@ -53,10 +60,7 @@ public:
             return true;
         }();
         Q_UNUSED(factoryInstalled);
-        setObjectName(QStringLiteral("announcer"));
-        setGeometry(0, 0, 1, 1); // nothing of it is drawn
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+        MakeUnseen(this, QStringLiteral("announcer"));
         hide();
     }
 
