@@ -8,6 +8,8 @@
 #   ./build.sh package   installs what is missing, builds the Debian package into build-package/
 #   ./build.sh windows   installs what is missing, builds the Windows program and its installer
 #                        into build-windows/ (the first time also a Qt for Windows, in a cache)
+#   ./build.sh web       installs what is missing, builds the web edition's page,
+#                        build-web/algebrino.html
 # As root it installs directly; as a normal user it asks sudo for the installation only, so the
 # build tree stays yours. A second run installs nothing and rebuilds only what changed.
 set -euo pipefail
@@ -15,9 +17,9 @@ cd "$(dirname "$0")"
 
 mode=${1:-}
 case "$mode" in
-run | test | package | windows) ;;
+run | test | package | windows | web) ;;
 *)
-    echo "usage: $0 run|test|package|windows" >&2
+    echo "usage: $0 run|test|package|windows|web" >&2
     exit 2
     ;;
 esac
@@ -37,11 +39,26 @@ packages=($(tools/build-depends.sh debian/control))
 windows_packages=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils wixl wine wine64 fonts-wine xvfb xauth xdotool
     x11-utils imagemagick)
 case "$mode" in test | windows) packages+=("${windows_packages[@]}") ;; esac
+# The web edition: the rules compiled with emscripten, the page's fonts made with fontTools; its
+# tests drive the system's Chromium with playwright-core from npm (Debian's node and npm where
+# the machine has no node of its own).
+web_packages=(emscripten fonttools python3-brotli)
+case "$mode" in test | web) packages+=("${web_packages[@]}") ;; esac
+if [ "$mode" = test ]; then
+    packages+=(chromium)
+    command -v npm >/dev/null || packages+=(nodejs npm)
+fi
 
 tools/install-packages.sh "${packages[@]}"
 
 if [ "$mode" = package ]; then
     exec tools/build-package.sh build-package
+fi
+if [ "$mode" = web ]; then
+    cmake --preset web >/dev/null
+    cmake --build --preset web
+    ls -l build-web/algebrino.html
+    exit 0
 fi
 
 # The Qt for Windows is slow to make (the longest step of a first run; README tells how long): it

@@ -25,7 +25,8 @@ void NotifyAccessibility(QObject* object, int event);
 // which the speech tables of screen readers say "moins" wherever it stands, where a "-" between
 // a letter and a number is not said at all ("2x-11" is heard "deux iks onze"). A hyphen inside a
 // French word ("double-clic", "a-t-il", "vas-y") stays; one beside the unknown x alone is a
-// minus ("2x-x"). One character for one, so that positions in the text agree.
+// minus ("2x-x"). One character for one, so that positions in the text agree. The rule itself is
+// the program's, in runtime/spoken_math.h, which every edition shares.
 QString SpokenMath(const QString& text);
 // The way back, for what assistive technology writes into a box: each "−" as the "-" a pupil
 // types.

@@ -319,4 +319,43 @@ void ReferenceModel::Typed(int box, const QString& text)
         board.text[box] = text;
 }
 
+QHash<int, QString> ReferenceModel::RightAnswers(const ModelBoard& b, quint32 choice)
+{
+    QHash<int, QString> answers;
+    const auto& e = b.exercise;
+    if (!b.exerciseDrawn || !b.validerVisible)
+        return answers;
+    switch (b.validerTop) {
+    case 160: {
+        const auto first = ReferenceModel::RightDistributions(e.Factor1, e.First1, e.Second1, e.XFirst1);
+        const auto& w = first[choice % first.size()];
+        for (int i = 0; i < 5; ++i)
+            answers[1 + i] = w[static_cast<std::size_t>(i)];
+        if (b.TwoProducts()) {
+            const auto second = ReferenceModel::RightDistributions(e.Factor2, e.First2, e.Second2, e.XFirst2);
+            const auto& v = second[(choice / 7) % second.size()];
+            for (int i = 0; i < 5; ++i)
+                answers[6 + i] = v[static_cast<std::size_t>(i)];
+        }
+        break;
+    }
+    case 208:
+        answers[11] = ReferenceModel::ReducedProduct(e.Factor1, e.First1, e.Second1, e.XFirst1);
+        if (b.TwoProducts())
+            answers[12] = ReferenceModel::ReducedProduct(e.Factor2, e.First2, e.Second2, e.XFirst2);
+        break;
+    case 256: {
+        const QString& second = b.text[12];
+        answers[13] = b.text[11] + (second.startsWith(u'-') ? QString() : QStringLiteral("+")) + second;
+        break;
+    }
+    case 304: {
+        const auto sums = ReferenceModel::ReducedSums(e);
+        answers[14] = sums[choice % sums.size()];
+        break;
+    }
+    }
+    return answers;
+}
+
 } // namespace algebrino::test

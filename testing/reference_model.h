@@ -13,6 +13,7 @@
 #include "checking/answer_box.h"
 #include "model/exercise.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +61,9 @@ public:
     void DoubleClick(int box);
     void Typed(int box, const QString& text);
 
+    // Right texts for the boxes of the open row, by box number, one admissible writing chosen by
+    // `choice`; none when no row is open.
+    static QHash<int, QString> RightAnswers(const ModelBoard& board, quint32 choice);
     // Admissible writings, used by the driver to type right answers.
     static std::vector<std::array<QString, 5>> RightDistributions(int k, int a, int b, bool xFirst);
     static QString ReducedProduct(int k, int a, int b, bool xFirst);

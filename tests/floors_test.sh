@@ -35,6 +35,11 @@ plants=(
 plants+=(
     "worksheet/CMakeLists.txt|target_link_libraries(algebrino_worksheet PRIVATE algebrino_window)|worksheet/CMakeLists.txt"
     "worksheet/sheet.h|#include \"platform/controls.h\"|worksheet/sheet.h"
+    "web/jeu.cpp|#include \"window/jeu.h\"|web/jeu.cpp"
+    "web/jeu.h|#include <QString>|web/jeu.h"
+    "web/bindings.cpp|#include \"platform/accessibility.h\"|web/bindings.cpp"
+    "web/CMakeLists.txt|target_link_libraries(algebrino_web PRIVATE algebrino_platform)|web/CMakeLists.txt"
+    "web/CMakeLists.txt|target_link_libraries(algebrino_web PRIVATE Qt6::Core)|web/CMakeLists.txt"
 )
 
 # The untouched copy configures: what fails below fails for the plant.

@@ -3,37 +3,28 @@
 
 #pragma once
 
-// Every text the owl's bubble can show.
+// The owl's texts (checking/advice_texts.h) as the window's strings.
+
+#include "checking/advice_texts.h"
 
 #include <QString>
 
 namespace algebrino::advice {
 
-inline const QString Hint1 = QStringLiteral(
-    "Cette fenêtre doit contenir le facteur qui est distribué. On peut si l'on veut l'écrire entre parenthèses "
-    "s'il est négatif.");
-inline const QString Hint2 = QStringLiteral(
-    "Cette fenêtre doit contenir le premier terme de la parenthèse, éventuellement entre parenthèses s'il est "
-    "négatif. On peut aussi reporter le signe - sur le facteur précédent.");
-inline const QString Hint3 =
-    QStringLiteral("Cette fenêtre doit contenir un signe + ou -, suivant les signes des facteurs du produit suivant.");
-inline const QString Hint4 = QStringLiteral(
-    "Cette fenêtre doit contenir le facteur qui est distribué, éventuellement entre parenthèses s'il est "
-    "négatif. Attention à tenir compte du signe qui précède.");
-inline const QString Hint5 = QStringLiteral(
-    "Cette fenêtre doit contenir le second terme de la parenthèse, éventuellement entre parenthèses s'il est "
-    "négatif. Attention à tenir compte de son signe, du signe du facteur distribué et du signe entre les deux "
-    "produits.");
-inline const QString ReduceProducts = QStringLiteral(
-    "Réduisez les deux produits en faisant attention éventuellement aux signes, en n'écrivant pas d'espaces...");
-inline const QString Errors =
-    QStringLiteral("Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous corriger.");
-inline const QString ExpandedSumWrong =
-    QStringLiteral("Ce n'est pas la réponse attendue. Réécrivez l'expression obtenue en ôtant les parenthèses, "
-                   "sans changer l'ordre des termes, sans espaces.");
-inline const QString ReducedSumWrong = QStringLiteral(
-    "Ce n'est pas la réponse attendue. Réduisez la somme de la ligne précédente en réunissant les termes de "
-    "même nature.");
-inline const QString Congratulation = QStringLiteral("Félicitations ! Vous avez correctement développé l'expression.");
+inline QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline const QString Hint1 = Text(owl::Hint1);
+inline const QString Hint2 = Text(owl::Hint2);
+inline const QString Hint3 = Text(owl::Hint3);
+inline const QString Hint4 = Text(owl::Hint4);
+inline const QString Hint5 = Text(owl::Hint5);
+inline const QString ReduceProducts = Text(owl::ReduceProducts);
+inline const QString Errors = Text(owl::Errors);
+inline const QString ExpandedSumWrong = Text(owl::ExpandedSumWrong);
+inline const QString ReducedSumWrong = Text(owl::ReducedSumWrong);
+inline const QString Congratulation = Text(owl::Congratulation);
 
 } // namespace algebrino::advice

@@ -4,6 +4,7 @@
 #include "window/answer_edit.h"
 
 #include "platform/accessibility.h"
+#include "window/advice_texts.h"
 
 #include <QAccessible>
 
@@ -19,8 +20,7 @@ void TAnswerEdit::SetColor(TColor colour)
     TEdit::SetColor(colour);
     QString description;
     if (colour == WrongColour)
-        description =
-            OnHelp ? QStringLiteral("réponse à corriger, aide avec F1") : QStringLiteral("réponse à corriger");
+        description = advice::Text(OnHelp ? owl::WrongBoxWithHelp : owl::WrongBox);
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
         platform::NotifyAccessibility(this, QAccessible::DescriptionChanged);

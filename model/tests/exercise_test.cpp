@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "model/exercise.h"
+#include "model/texts.h"
 #include "testing/random.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace algebrino {
@@ -117,6 +119,21 @@ TEST(SeededRandomSource, GivesTheSameDrawsOnEverySystem)
         ASSERT_GE(value, 0);
         ASSERT_LT(value, 3);
     }
+}
+
+TEST(DrawExercise, GivesTheSameStatementsForTheSameSeedInEveryEdition)
+{
+    // One generator, one statement after another at the levels named, as the window draws them:
+    // the web page's test pins the same statements for the same seed.
+    SeededRandomSource random(4217);
+    Exercise exercise;
+    std::vector<std::string> statements;
+    for (const LevelValue level : std::vector<LevelValue>{4, 4, 4, 1, 1, 2, 3}) {
+        DrawExercise(exercise, level, random);
+        statements.push_back(StatementText(exercise, level));
+    }
+    EXPECT_EQ(statements, (std::vector<std::string>{"-7(4x+5)+10(-6+2x)", "-11(2+8x)+7(-3+9x)", "-4(-6-6x)+9(-7-3x)",
+                                                    "8(9x+7)", "2(7+4x)", "6(-8x-3)", "8(4x+9)+4(2+4x)"}));
 }
 
 TEST(ClockRandomSource, StaysWithinItsRange)

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The oracle of the page's play test: the desktop's reference model of the window, driven by
+// one action per line on standard input (JSON), answering each with the board the model says
+// the page must show (JSON, one line). The exercises are drawn as the desktop draws them, from
+// the seed the page is given.
+//
+//   {"seed": 4217}                          first line: the seed of the page's generator
+//   {"do": "level", "text": "3"}            the level box's text changed
+//   {"do": "new"} {"do": "valider"} {"do": "ok"}
+//   {"do": "hint", "box": 7}                a double-click or F1 on a box
+//   {"do": "type", "box": 2, "text": "2x"}  a box's text typed
+
+#include "model/exercise.h"
+#include "runtime/random.h"
+#include "testing/reference_model.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+using algebrino::test::ModelBoard;
+using algebrino::test::ReferenceModel;
+
+QJsonArray Flags(const bool* flags, int from, int to)
+{
+    QJsonArray array;
+    for (int i = from; i <= to; ++i)
+        array.append(flags[i]);
+    return array;
+}
+
+// Right texts for the boxes of the open row, so that the driver can type them.
+QJsonObject RightAnswers(const ModelBoard& b, int choice)
+{
+    QJsonObject answers;
+    const auto right = ReferenceModel::RightAnswers(b, static_cast<quint32>(choice));
+    for (auto i = right.begin(); i != right.end(); ++i)
+        answers[QString::number(i.key())] = i.value();
+    return answers;
+}
+
+QJsonObject Board(const ModelBoard& b, int choice)
+{
+    QJsonObject board;
+    board[QStringLiteral("level")] = b.level;
+    board[QStringLiteral("statement")] = b.exerciseDrawn ? b.statement : QString();
+    QJsonArray text, colour;
+    for (int i = 1; i <= 14; ++i) {
+        text.append(b.text[static_cast<std::size_t>(i)]);
+        colour.append(b.colour[static_cast<std::size_t>(i)] == algebrino::WrongColour ? QStringLiteral("wrong")
+                                                                                      : QStringLiteral("window"));
+    }
+    board[QStringLiteral("text")] = text;
+    board[QStringLiteral("colour")] = colour;
+    board[QStringLiteral("visible")] = Flags(b.visible.data(), 1, 14);
+    board[QStringLiteral("readOnly")] = Flags(b.readOnly.data(), 1, 14);
+    board[QStringLiteral("symbols")] = Flags(b.symbol.data(), 1, 18);
+    board[QStringLiteral("valider")] = b.validerVisible;
+    board[QStringLiteral("validerTop")] = b.validerTop;
+    board[QStringLiteral("bubble")] = b.bubble;
+    board[QStringLiteral("advice")] = b.advice;
+    board[QStringLiteral("focus")] = b.focusBox ? QJsonValue(*b.focusBox) : QJsonValue();
+    board[QStringLiteral("errors")] = QJsonArray::fromStringList(b.errors);
+    board[QStringLiteral("right")] = RightAnswers(b, choice);
+    return board;
+}
+
+} // namespace
+
+int main()
+{
+    ReferenceModel model;
+    std::unique_ptr<algebrino::RandomSource> random;
+    std::string line;
+    int choice = 0;
+    while (std::getline(std::cin, line)) {
+        const QJsonObject action = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+        if (action.contains(QStringLiteral("seed"))) {
+            random = std::make_unique<algebrino::SeededRandomSource>(
+                static_cast<std::uint32_t>(action[QStringLiteral("seed")].toDouble()));
+        } else {
+            const QString what = action[QStringLiteral("do")].toString();
+            const int box = action[QStringLiteral("box")].toInt();
+            if (what == QLatin1String("level")) {
+                model.LevelText(action[QStringLiteral("text")].toString());
+            } else if (what == QLatin1String("new")) {
+                if (!random) {
+                    std::cerr << "web_oracle: no seed given before the first statement\n";
+                    return 2;
+                }
+                algebrino::Exercise drawn = model.board.exercise;
+                algebrino::DrawExercise(drawn, model.board.level, *random);
+                model.NewStatement(drawn);
+            } else if (what == QLatin1String("valider")) {
+                model.Valider();
+            } else if (what == QLatin1String("ok")) {
+                model.Ok();
+            } else if (what == QLatin1String("hint")) {
+                model.DoubleClick(box);
+            } else if (what == QLatin1String("type")) {
+                model.Typed(box, action[QStringLiteral("text")].toString());
+            } else {
+                std::cerr << "web_oracle: unknown action " << line << '\n';
+                return 2;
+            }
+        }
+        choice = action[QStringLiteral("choice")].toInt();
+        std::cout << QJsonDocument(Board(model.board, choice)).toJson(QJsonDocument::Compact).toStdString()
+                  << std::endl;
+    }
+    return 0;
+}

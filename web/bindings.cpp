@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The rules as the page's script sees them: the window's handlers on a view object of the page
+// (page/board.js), whose methods carry the names of WebView's.
+
+#include "web/jeu.h"
+
+#include "runtime/sysutils.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+namespace algebrino::web {
+
+namespace {
+
+using emscripten::val;
+
+class JsView final : public WebView {
+public:
+    explicit JsView(val view) : view_(std::move(view)) {}
+
+    void SetVisible(const std::string& control, bool visible) override
+    {
+        view_.call<void>("SetVisible", control, visible);
+    }
+    void SetCaption(const std::string& label, const std::string& text) override
+    {
+        view_.call<void>("SetCaption", label, text);
+    }
+    std::string Caption(const std::string& label) const override { return view_.call<std::string>("Caption", label); }
+    std::string Text(const std::string& control) const override { return view_.call<std::string>("Text", control); }
+    void Clear(const std::string& box) override { view_.call<void>("Clear", box); }
+    void SetReadOnly(const std::string& box, bool readOnly) override { view_.call<void>("SetReadOnly", box, readOnly); }
+    void SetColor(const std::string& box, const std::string& colour, bool wrong,
+                  const std::string& description) override
+    {
+        view_.call<void>("SetColor", box, colour, wrong, description);
+    }
+    void SetTop(const std::string& control, int top) override { view_.call<void>("SetTop", control, top); }
+    int Top(const std::string& control) const override { return view_.call<int>("Top", control); }
+    bool Visible(const std::string& control) const override { return view_.call<bool>("Visible", control); }
+    void SetFocus(const std::string& control) override { view_.call<void>("SetFocus", control); }
+    void Announce(const std::string& text) override { view_.call<void>("Announce", text); }
+    void ShowError(const std::string& message) override { view_.call<void>("ShowError", message); }
+    void Close() override { view_.call<void>("Close"); }
+
+private:
+    mutable val view_;
+};
+
+// The window with the view it owns. Nothing a handler raises reaches the page's script: it is
+// shown in the error box, and the program goes on, as the desktop's default handling does.
+class Window {
+public:
+    Window(val view, std::uint32_t seed) : view_(std::move(view)), form_(view_, seed) {}
+
+    void ComboBox1Change() { Guarded(&TForm1::ComboBox1Change); }
+    void Button1Click() { Guarded(&TForm1::Button1Click); }
+    void Button2Click() { Guarded(&TForm1::Button2Click); }
+    void Button3Click() { Guarded(&TForm1::Button3Click); }
+    void Edit1DblClick(int box) { Guarded(&TForm1::Edit1DblClick, box); }
+    void Edit11DblClick() { Guarded(&TForm1::Edit11DblClick); }
+    void Button4Click() { Guarded(&TForm1::Button4Click); }
+    void RepeatStatement() { Guarded(&TForm1::RepeatStatement); }
+
+private:
+    template <typename Handler, typename... Args> void Guarded(Handler handler, Args... args)
+    {
+        try {
+            (form_.*handler)(args...);
+        } catch (const Exception& error) {
+            Report(std::string(error.Message()));
+        } catch (const std::exception& error) {
+            Report(error.what());
+        } catch (...) {
+            Report("Erreur inattendue");
+        }
+    }
+    void Report(std::string message)
+    {
+        if (message.empty() || message.back() != '.')
+            message += '.';
+        try {
+            view_.ShowError(message);
+        } catch (...) {
+            // Reporting must never throw back into the page.
+        }
+    }
+
+    JsView view_;
+    TForm1 form_;
+};
+
+} // namespace
+
+} // namespace algebrino::web
+
+EMSCRIPTEN_BINDINGS(algebrino)
+{
+    using algebrino::web::Window;
+    emscripten::class_<Window>("Window")
+        .constructor<emscripten::val, std::uint32_t>()
+        .function("ComboBox1Change", &Window::ComboBox1Change)
+        .function("Button1Click", &Window::Button1Click)
+        .function("Button2Click", &Window::Button2Click)
+        .function("Button3Click", &Window::Button3Click)
+        .function("Edit1DblClick", &Window::Edit1DblClick)
+        .function("Edit11DblClick", &Window::Edit11DblClick)
+        .function("Button4Click", &Window::Button4Click)
+        .function("RepeatStatement", &Window::RepeatStatement);
+}

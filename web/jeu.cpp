@@ -1,0 +1,267 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The web edition's window: start, the level box, the stage flow, the owl's bubble and
+// "Quitter", as the desktop's window does them.
+
+#include "web/jeu.h"
+
+#include "checking/advice_texts.h"
+#include "checking/checks.h"
+#include "model/texts.h"
+#include "runtime/spoken_math.h"
+
+namespace algebrino::web {
+
+namespace {
+
+// The colours of a box: the window colour of a text field, and the pink of a wrong answer.
+std::string CssColour(TColor colour)
+{
+    if (colour == clWindow)
+        return "Field";
+    const auto channel = [colour](int shift) { return std::to_string((colour >> shift) & 0xFFu); };
+    return "rgb(" + channel(0) + ", " + channel(8) + ", " + channel(16) + ")";
+}
+
+// The rows by the height of their boxes, which is where "Valider" stands while a row is open.
+int RowTop(const WebView& view, int row)
+{
+    static constexpr std::array<int, 5> firstBox{0, DistributionBox(1), ReducedProductBox(1), ExpandedSumBox,
+                                                 ReducedSumBox};
+    return view.Top("Edit" + std::to_string(firstBox[static_cast<std::size_t>(row)]));
+}
+
+} // namespace
+
+TEdit::TEdit(WebView& view, int number) : view_(view), number_(number), name_("Edit" + std::to_string(number)) {}
+
+std::string TEdit::Text() const
+{
+    return view_.Text(name_);
+}
+
+void TEdit::SetColor(TColor colour)
+{
+    const bool wrong = colour == WrongColour;
+    // Rows 1 and 2 give a hint with F1.
+    const bool help = BoxMap[static_cast<std::size_t>(number_)].row <= 2;
+    std::string description;
+    if (wrong)
+        description = std::string(help ? owl::WrongBoxWithHelp : owl::WrongBox);
+    view_.SetColor(name_, CssColour(colour), wrong, description);
+}
+
+void TEdit::SetVisible(bool visible)
+{
+    view_.SetVisible(name_, visible);
+}
+
+void TEdit::SetReadOnly(bool readOnly)
+{
+    view_.SetReadOnly(name_, readOnly);
+}
+
+void TEdit::Clear()
+{
+    view_.Clear(name_);
+}
+
+void TEdit::SetFocus()
+{
+    view_.SetFocus(name_);
+}
+
+TForm1::TForm1(WebView& view, std::uint32_t seed) : view_(view)
+{
+    Random = std::make_unique<SeededRandomSource>(seed);
+    FormCreate();
+}
+
+void TForm1::FormCreate()
+{
+    static constexpr std::array<int, 18> symbols{3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 4, 15, 16, 17, 18, 19, 5, 20};
+    for (std::size_t i = 1; i <= 18; ++i)
+        Symbols[i] = "Label" + std::to_string(symbols[i - 1]);
+    for (int i = 1; i <= BoxTable::Count; ++i) {
+        edits_[static_cast<std::size_t>(i)] = std::make_unique<TEdit>(view_, i);
+        Boxes[static_cast<std::size_t>(i)] = edits_[static_cast<std::size_t>(i)].get();
+    }
+    Level = StartLevel;
+}
+
+void TForm1::ComboBox1Change()
+{
+    // A refused text raises EConvertError here; Level keeps its value and the error box says
+    // why (bindings.cpp).
+    Level = LevelFromText(view_.Text("ComboBox1"));
+}
+
+void TForm1::Button1Click()
+{
+    ResetBoard();
+    exerciseLevel_ = Level;
+    DrawExercise(Exercise, exerciseLevel_, *Random);
+    ShowStatement();
+}
+
+void TForm1::ResetBoard()
+{
+    view_.SetTop("Button2", RowTop(view_, 1));
+    ShowAdvice({}, false);
+    for (std::size_t i = 1; i <= 14; ++i)
+        Boxes[i]->SetVisible(false);
+    SetSymbolsVisible(1, 18, false);
+    for (std::size_t i = 1; i <= 5; ++i)
+        Hints[i] = std::string(owl::Hints[i]);
+}
+
+void TForm1::SetSymbolsVisible(std::size_t from, std::size_t to, bool visible)
+{
+    for (std::size_t i = from; i <= to; ++i)
+        view_.SetVisible(Symbols[i], visible);
+}
+
+void TForm1::OpenBox(int box, bool focused)
+{
+    // A row opens clean: empty, editable, in the window colour whatever it was judged before.
+    TEdit& edit = *Boxes[static_cast<std::size_t>(box)];
+    edit.SetVisible(true);
+    edit.Clear();
+    edit.SetReadOnly(false);
+    edit.SetColor(clWindow);
+    if (focused)
+        edit.SetFocus();
+}
+
+void TForm1::ShowStatement()
+{
+    view_.SetCaption("consigne", StatementText(Exercise, exerciseLevel_));
+    view_.Announce(SpokenMath(view_.Caption("consigne")));
+    SetSymbolsVisible(1, TwoProducts() ? 10 : 3, true);
+    const int boxes = TwoProducts() ? 10 : 5;
+    for (int i = boxes; i >= 1; --i) // the focus last, on the row's first box
+        OpenBox(i, i == 1);
+    view_.SetVisible("Button2", true);
+}
+
+void TForm1::Button2Click()
+{
+    const auto& e = Exercise;
+    const int top = view_.Top("Button2");
+    if (top == RowTop(view_, 1)) {
+        bool right = CheckDistribution(Boxes, DistributionBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1);
+        if (right && TwoProducts())
+            right = CheckDistribution(Boxes, DistributionBox(2), e.Factor2, e.First2, e.Second2, e.XFirst2);
+        if (right)
+            OpenStage(1);
+        else
+            ShowAdvice(owl::Errors, true);
+    } else if (top == RowTop(view_, 2)) {
+        bool right = CheckReducedProduct(Boxes, ReducedProductBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1);
+        if (right && TwoProducts())
+            right = CheckReducedProduct(Boxes, ReducedProductBox(2), e.Factor2, e.First2, e.Second2, e.XFirst2);
+        if (right)
+            OpenStage(2);
+        else
+            ShowAdvice(TwoProducts() ? owl::Errors : owl::ReduceProducts, true);
+    } else if (top == RowTop(view_, 3)) {
+        if (CheckExpandedSum(Boxes, e))
+            OpenStage(3);
+        else
+            ShowAdvice(owl::ExpandedSumWrong, true);
+    } else if (top == RowTop(view_, 4)) {
+        if (CheckReducedSum(Boxes, e))
+            Congratulate();
+        else
+            ShowAdvice(owl::ReducedSumWrong, true);
+    }
+}
+
+void TForm1::OpenStage(std::uint8_t Stage)
+{
+    ShowAdvice({}, false);
+    switch (Stage) {
+    case 1:
+        for (std::size_t i = 1; i <= 10; ++i)
+            Boxes[i]->SetReadOnly(true);
+        if (TwoProducts())
+            OpenBox(ReducedProductBox(2));
+        OpenBox(ReducedProductBox(1), true);
+        SetSymbolsVisible(11, TwoProducts() ? 16 : 11, true);
+        view_.SetTop("Button2", RowTop(view_, 2));
+        break;
+    case 2:
+        Boxes[11]->SetReadOnly(true);
+        Boxes[12]->SetReadOnly(true);
+        if (!TwoProducts()) {
+            Congratulate();
+            break;
+        }
+        OpenBox(ExpandedSumBox, true);
+        SetSymbolsVisible(17, 17, true);
+        view_.SetTop("Button2", RowTop(view_, 3));
+        break;
+    case 3:
+        Boxes[13]->SetReadOnly(true);
+        OpenBox(ReducedSumBox, true);
+        SetSymbolsVisible(18, 18, true);
+        view_.SetTop("Button2", RowTop(view_, 4));
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::Congratulate()
+{
+    Boxes[14]->SetReadOnly(true);
+    ShowAdvice(owl::Congratulation, true);
+    view_.SetVisible("Button2", false);
+}
+
+void TForm1::ShowAdvice(std::string_view Text, bool Show)
+{
+    view_.SetVisible("Image1", Show);
+    view_.SetVisible("Button3", Show);
+    view_.SetCaption("conseil", std::string(Text));
+    // A pupil who cannot see the bubble hears each message, a repeated one too.
+    if (Show && !Text.empty())
+        view_.Announce(SpokenMath(Text));
+}
+
+void TForm1::Button3Click()
+{
+    ShowAdvice({}, false);
+}
+
+void TForm1::Edit1DblClick(int box)
+{
+    // The hint depends only on the box's place in its product: Edit6..Edit10 share Edit1..Edit5's.
+    if (box >= 1 && box <= 10)
+        ShowAdvice(Hints[static_cast<std::size_t>(box <= 5 ? box : box - 5)], true);
+}
+
+void TForm1::Edit11DblClick()
+{
+    ShowAdvice(owl::ReduceProducts, true);
+}
+
+void TForm1::Button4Click()
+{
+    view_.Close();
+}
+
+void TForm1::RepeatStatement()
+{
+    const std::string statement = view_.Caption("consigne");
+    if (statement.empty())
+        return; // no statement yet
+    std::string text = statement;
+    const std::string advice = view_.Caption("conseil");
+    if (view_.Visible("Image1") && !advice.empty())
+        text += ". " + advice;
+    view_.Announce(SpokenMath(text));
+}
+
+} // namespace algebrino::web

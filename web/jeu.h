@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The exercise window of the web edition: the same handlers as the desktop's window, on the
+// page's controls. The page (page/board.js) builds the controls from the window description
+// and hands each event to these handlers; they reach the controls through a WebView, by the
+// controls' names in the description.
+
+#include "checking/answer_box.h"
+#include "model/exercise.h"
+#include "model/level.h"
+#include "runtime/random.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace algebrino::web {
+
+// What the handlers need of the page's controls.
+class WebView {
+public:
+    virtual ~WebView() = default;
+    virtual void SetVisible(const std::string& control, bool visible) = 0;
+    virtual void SetCaption(const std::string& label, const std::string& text) = 0;
+    virtual std::string Caption(const std::string& label) const = 0;
+    // The text of a box or of the level box, UTF-8, exactly as typed.
+    virtual std::string Text(const std::string& control) const = 0;
+    virtual void Clear(const std::string& box) = 0;
+    virtual void SetReadOnly(const std::string& box, bool readOnly) = 0;
+    // A box's background (a CSS colour) and what assistive technology is told of its judgement
+    // (empty once it is right).
+    virtual void SetColor(const std::string& box, const std::string& colour, bool wrong,
+                          const std::string& description) = 0;
+    virtual void SetTop(const std::string& control, int top) = 0;
+    virtual int Top(const std::string& control) const = 0;
+    virtual bool Visible(const std::string& control) const = 0;
+    virtual void SetFocus(const std::string& control) = 0;
+    // Said by a screen reader at once, through the page's live region.
+    virtual void Announce(const std::string& text) = 0;
+    // The error box: modal, the message, "OK".
+    virtual void ShowError(const std::string& message) = 0;
+    // "Quitter".
+    virtual void Close() = 0;
+};
+
+// One answer box of the page, as the checks reach it.
+class TEdit final : public AnswerBox {
+public:
+    TEdit(WebView& view, int number);
+    const std::string& Name() const { return name_; }
+    std::string Text() const override;
+    void SetColor(TColor colour) override;
+    void SetVisible(bool visible);
+    void SetReadOnly(bool readOnly);
+    void Clear();
+    void SetFocus();
+
+private:
+    WebView& view_;
+    int number_;
+    std::string name_;
+};
+
+class TForm1 {
+public:
+    TForm1(WebView& view, std::uint32_t seed);
+
+    // Event handlers.
+    void ComboBox1Change();
+    void Button1Click();
+    void FormCreate();
+    void Button2Click();
+    void Button3Click();
+    void Edit1DblClick(int box); // the box's number, 1 to 10
+    void Edit11DblClick();
+    void Button4Click();
+    // F2: says the statement again, and the owl's message while the bubble shows one.
+    void RepeatStatement();
+
+    // The board.
+    void ShowAdvice(std::string_view Text, bool Show);
+    void ResetBoard();
+    void ShowStatement();
+    void OpenStage(std::uint8_t Stage);
+    void Congratulate();
+
+    // State of the exercise.
+    LevelValue Level = StartLevel;
+    algebrino::Exercise Exercise;
+    std::array<std::string, 6> Hints;
+    BoxArray<TEdit> Boxes;
+    std::array<std::string, 19> Symbols; // Symbols[1..18]: the symbol labels' names
+    std::unique_ptr<RandomSource> Random;
+
+    // The level the exercise under way was drawn at, as on the desktop: a level picked during an
+    // exercise counts from the next "Nouvelle consigne" on.
+    LevelValue ExerciseLevel() const { return exerciseLevel_; }
+
+private:
+    bool TwoProducts() const { return HasTwoProducts(exerciseLevel_); }
+    void OpenBox(int box, bool focused = false);
+    void SetSymbolsVisible(std::size_t from, std::size_t to, bool visible);
+
+    WebView& view_;
+    std::array<std::unique_ptr<TEdit>, 15> edits_;
+    LevelValue exerciseLevel_ = StartLevel;
+};
+
+} // namespace algebrino::web

@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Makes the web edition's one self-contained page.
+
+Reads the window description (the controls' places, sizes, fonts, captions, names and tab
+order), subsets the window's fonts to what the board shows and writes them as WOFF2, and puts
+them, the owl's picture, the icon, the rules' script (WebAssembly inside), the page's own script
+and style into one HTML file whose Content-Security-Policy lets nothing be fetched.
+
+    make_page.py --form window/form1.ui --rules algebrino_rules.js --source-dir . \
+                 --version 1.0.0 --output algebrino.html
+"""
+
+import argparse
+import base64
+import hashlib
+import html
+import io
+import json
+import re
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+# The window's families and the program's own substitutes for them, as the desktop program
+# uses them where the family is not installed: (family, files by style).
+SUBSTITUTES = {
+    "Comic Sans MS": ("Comic Neue", {"": "window/fonts/ComicNeue-Regular.otf"}, "window/fonts/ComicNeue-LICENSE.txt"),
+    "Times New Roman": (
+        "Liberation Serif",
+        {
+            "": "window/fonts/LiberationSerif-Regular.ttf",
+            "italic": "window/fonts/LiberationSerif-Italic.ttf",
+            "bold italic": "window/fonts/LiberationSerif-BoldItalic.ttf",
+        },
+        "window/fonts/LiberationSerif-LICENSE.txt",
+    ),
+}
+GENERIC = {"Comic Sans MS": "cursive", "Times New Roman": "serif"}
+
+# What the board shows: the statement and the boxes' algebra, French texts, and what a pupil may
+# type on a French keyboard. Other characters are drawn in the browser's own fonts.
+SHOWN = (
+    list(range(0x20, 0x7F))
+    + list(range(0xA0, 0x100))
+    + [0x152, 0x153, 0x178, 0x2013, 0x2014, 0x2019, 0x201C, 0x201D, 0x2026, 0x20AC, 0x2212]
+)
+
+KINDS = {
+    "algebrino::platform::TLabel": "TLabel",
+    "algebrino::platform::TImage": "TImage",
+    "algebrino::platform::TButton": "TButton",
+    "algebrino::platform::TComboBox": "TComboBox",
+    "algebrino::TAnswerEdit": "TEdit",
+}
+
+
+def fail(message):
+    print("make_page.py: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def value(prop):
+    node = prop[0]
+    if node.tag == "rect":
+        return {k: int(node.find(k).text) for k in ("x", "y", "width", "height")}
+    if node.tag == "bool":
+        return node.text == "true"
+    if node.tag == "number":
+        return int(node.text)
+    return node.text or ""
+
+
+def read_form(path):
+    root = ET.parse(path).getroot()
+    window = root.find("widget")
+    props = {p.get("name"): value(p) for p in window.findall("property")}
+    window_font = {"family": props["fontFamily"], "pixelHeight": props["fontPixelHeight"], "style": ""}
+    controls = []
+    for w in window.findall("widget"):
+        kind = KINDS.get(w.get("class"))
+        if kind is None:
+            fail("%s: unknown class %s" % (w.get("name"), w.get("class")))
+        p = {q.get("name"): value(q) for q in w.findall("property")}
+        g = p["geometry"]
+        c = {
+            "name": w.get("name"),
+            "kind": kind,
+            "left": g["x"],
+            "top": g["y"],
+            "width": g["width"],
+            "height": g["height"],
+            "text": p.get("text", ""),
+            "accessibleName": p.get("accessibleName", ""),
+            "accessibleDescription": p.get("accessibleDescription", ""),
+            "visible": p.get("visible", True),
+        }
+        if kind != "TImage":
+            c["font"] = (
+                {"family": p["fontFamily"], "pixelHeight": p["fontPixelHeight"], "style": p.get("fontStyle", "")}
+                if "fontFamily" in p
+                else window_font
+            )
+        if kind == "TLabel":
+            c["autoSize"] = p.get("autoSize", True)
+            c["wordWrap"] = p.get("wordWrap", False)
+            if "buddy" in p:
+                c["buddy"] = p["buddy"]
+        if kind == "TComboBox":
+            c["items"] = [i.find("property/string").text for i in w.findall("item")]
+            c["text"] = c["items"][0] if c["items"] else ""
+        controls.append(c)
+    # The page's tab order is the order of its controls: it must be the description's.
+    focusable = [c["name"] for c in controls if c["kind"] in ("TButton", "TComboBox", "TEdit")]
+    tabstops = [t.text for t in root.findall("tabstops/tabstop")]
+    if focusable != tabstops:
+        fail("the controls that take the focus are not in the tab order:\n  %s\n  %s" % (focusable, tabstops))
+    g = props["geometry"]
+    return {"title": props["windowTitle"], "width": g["width"], "height": g["height"], "font": window_font}, controls
+
+
+def subset_font(path):
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
+
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]  # the copyright and licence entries stay in the font
+    options.notdef_outline = True
+    options.recalc_timestamp = False
+    options.drop_tables += ["FFTM"]  # a FontForge timestamp, which no browser reads
+    font = TTFont(path, recalcTimestamp=False)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=SHOWN)
+    subsetter.subset(font)
+    out = io.BytesIO()
+    font.flavor = "woff2"
+    font.save(out, reorderTables=False)
+    return out.getvalue()
+
+
+def data_uri(mime, data):
+    return "data:%s;base64,%s" % (mime, base64.b64encode(data).decode("ascii"))
+
+
+def font_faces(source, used):
+    """The @font-face rules of the substitutes, and each family's CSS font stack."""
+    faces = []
+    stacks = {}
+    licences = []
+    for family in sorted(used):
+        if family not in SUBSTITUTES:
+            fail("no substitute font for " + family)
+        substitute, files, licence = SUBSTITUTES[family]
+        name = "ALGEBRINO " + substitute
+        for style, file in files.items():
+            data = subset_font(source / file)
+            faces.append(
+                "@font-face{font-family:\"%s\";src:url(%s) format(\"woff2\");font-style:%s;font-weight:%s;}"
+                % (
+                    name,
+                    data_uri("font/woff2", data),
+                    "italic" if "italic" in style else "normal",
+                    "bold" if "bold" in style else "normal",
+                )
+            )
+        stacks[family] = '"%s", "%s", %s' % (family, name, GENERIC[family])
+        licences.append((substitute, (source / licence).read_text(encoding="utf-8")))
+    return "\n".join(faces), stacks, licences
+
+
+def csp_hash(text):
+    return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--form", required=True)
+    parser.add_argument("--rules", required=True)
+    parser.add_argument("--source-dir", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--source-address", default="")
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args()
+    source = Path(args.source_dir)
+    page = source / "web" / "page"
+
+    window, controls = read_form(args.form)
+    used = {c["font"]["family"] for c in controls if "font" in c} | {window["font"]["family"]}
+    faces, stacks, licences = font_faces(source, used)
+    picture = data_uri("image/svg+xml", (source / "window/pictures/bubble.svg").read_bytes())
+    icon = data_uri("image/png", (source / "window/icons/window-64.png").read_bytes())
+
+    form = {
+        "width": window["width"],
+        "height": window["height"],
+        "fonts": stacks,
+        "picture": picture,
+        "controls": controls,
+    }
+    form_script = "const FORM = " + json.dumps(form, ensure_ascii=False, separators=(",", ":")) + ";"
+    rules_script = Path(args.rules).read_text(encoding="utf-8")
+    board_script = (page / "board.js").read_text(encoding="utf-8")
+    style = faces + "\n" + (page / "board.css").read_text(encoding="utf-8")
+    for text in (form_script, rules_script, board_script, style):
+        if "</script" in text.lower() or "</style" in text.lower():
+            fail("a script or the style would end its element early")
+
+    csp = "; ".join(
+        [
+            "default-src 'none'",
+            "script-src %s %s %s 'wasm-unsafe-eval'" % (csp_hash(form_script), csp_hash(rules_script), csp_hash(board_script)),
+            "style-src %s" % csp_hash(style),
+            "img-src data:",
+            "font-src data:",
+            "connect-src 'none'",
+            "form-action 'none'",
+            "base-uri 'none'",
+        ]
+    )
+    where = args.source_address or "celui de la version %s d'ALGEBRINO" % args.version
+    notice = "\n".join(
+        [
+            "ALGEBRINO %s, édition web. Copyright 2026 L'équipe ALGEBRINO." % args.version,
+            "",
+            "Ce programme est un logiciel libre : vous pouvez le redistribuer et le modifier selon les",
+            "termes de la Licence publique générale GNU (GPL), version 3 ou toute version ultérieure,",
+            "publiée par la Free Software Foundation. Il est distribué sans aucune garantie.",
+            "",
+            "Le code source correspondant de ce fichier (C++ compilé en WebAssembly, scripts, style) est",
+            where + " : qui vous a remis ce fichier doit vous le remettre aussi sur demande.",
+            "",
+            "Polices incluses (sous-ensembles) : "
+            + ", ".join("%s, sous licence SIL Open Font License 1.1" % name for name, _ in licences)
+            + ". Leurs avis de droit d'auteur et leur licence sont dans l'élément <template id=\"licences\">.",
+        ]
+    )
+    licence_block = "".join("<pre>%s</pre>" % html.escape(text) for _, text in licences)
+
+    template = (page / "algebrino.html.in").read_text(encoding="utf-8")
+    parts = {
+        "NOTICE": notice,
+        "CSP": html.escape(csp),
+        "ICON": icon,
+        "STYLE": style,
+        "FORM": form_script,
+        "RULES": rules_script,
+        "BOARD": board_script,
+        "LICENCES": licence_block,
+    }
+    for key in parts:
+        if template.count("@%s@" % key) != 1:
+            fail("the page's template must hold @%s@ once" % key)
+    # One pass, so that nothing put in is read again as a place to fill.
+    text = re.sub(r"@([A-Z]+)@", lambda m: parts[m.group(1)] if m.group(1) in parts else m.group(0), template)
+    Path(args.output).write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

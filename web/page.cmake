@@ -1,0 +1,92 @@
+# SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The page: the same sources compiled to WebAssembly with emscripten, with the bindings the
+# page's script calls, then one HTML file with everything inside (make_page.py).
+find_program(ALGEBRINO_EMXX em++ REQUIRED)
+# The system's Python, which has Debian's fonttools and brotli.
+find_program(ALGEBRINO_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(ALGEBRINO_PYTHON python3 REQUIRED)
+execute_process(COMMAND ${ALGEBRINO_PYTHON} -c "import fontTools.subset, brotli" RESULT_VARIABLE fonttools_missing
+                OUTPUT_QUIET ERROR_QUIET)
+if(fonttools_missing)
+  message(FATAL_ERROR "The web page's fonts are made with fontTools and brotli: install fonttools and python3-brotli")
+endif()
+
+set(rules_sources ${CMAKE_CURRENT_SOURCE_DIR}/bindings.cpp)
+foreach(library algebrino_runtime algebrino_model algebrino_checking algebrino_web)
+  get_target_property(sources ${library} SOURCES)
+  get_target_property(folder ${library} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.cpp$")
+      list(APPEND rules_sources ${folder}/${source})
+    endif()
+  endforeach()
+endforeach()
+file(GLOB_RECURSE rules_headers ${PROJECT_SOURCE_DIR}/runtime/*.h ${PROJECT_SOURCE_DIR}/model/*.h
+     ${PROJECT_SOURCE_DIR}/checking/*.h ${PROJECT_SOURCE_DIR}/web/*.h)
+
+# emcc's JavaScript tools need Debian's node modules, which a node of another origin does not
+# look for.
+set(node_path /usr/share/nodejs)
+if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
+  set(node_path "$ENV{NODE_PATH}:/usr/share/nodejs")
+endif()
+set(rules ${CMAKE_CURRENT_BINARY_DIR}/algebrino_rules.js)
+add_custom_command(
+  OUTPUT ${rules}
+  COMMAND
+    ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${ALGEBRINO_EMXX} -std=c++20 -O2 -fexceptions -Wall -Wextra
+    -I${PROJECT_SOURCE_DIR} ${rules_sources} --bind -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=AlgebrinoRules
+    -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -sWASM_ASYNC_COMPILATION=0 -o ${rules}
+  DEPENDS ${rules_sources} ${rules_headers}
+  COMMENT "Compiling the rules to WebAssembly"
+  VERBATIM)
+
+set(page ${CMAKE_BINARY_DIR}/algebrino.html)
+file(GLOB page_files ${CMAKE_CURRENT_SOURCE_DIR}/page/*)
+add_custom_command(
+  OUTPUT ${page}
+  COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_page.py --form ${PROJECT_SOURCE_DIR}/window/form1.ui
+          --rules ${rules} --source-dir ${PROJECT_SOURCE_DIR} --version ${PROJECT_VERSION}
+          --source-address "${ALGEBRINO_HOMEPAGE}" --output ${page}
+  DEPENDS ${rules} make_page.py ${page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
+          ${PROJECT_SOURCE_DIR}/window/pictures/bubble.svg ${PROJECT_SOURCE_DIR}/window/icons/window-64.png
+          ${PROJECT_SOURCE_DIR}/window/fonts/ComicNeue-Regular.otf
+          ${PROJECT_SOURCE_DIR}/window/fonts/LiberationSerif-Regular.ttf
+          ${PROJECT_SOURCE_DIR}/window/fonts/LiberationSerif-Italic.ttf
+          ${PROJECT_SOURCE_DIR}/window/fonts/LiberationSerif-BoldItalic.ttf
+  COMMENT "Making the page algebrino.html"
+  VERBATIM)
+add_custom_target(algebrino_page ALL DEPENDS ${page})
+
+# The page's tests, in the system's Chromium driven by playwright-core (web/tests/package.json,
+# its versions pinned by package-lock.json), against the desktop's reference model of the window.
+if(NOT ALGEBRINO_WINDOW OR NOT ALGEBRINO_SYSTEM_TESTS)
+  return()
+endif()
+find_program(ALGEBRINO_NPM npm REQUIRED)
+find_program(ALGEBRINO_NODE node REQUIRED)
+set(web_modules ${CMAKE_CURRENT_BINARY_DIR}/npm/node_modules)
+add_test(NAME web_npm COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/npm_install.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests
+                              ${CMAKE_CURRENT_BINARY_DIR}/npm)
+set_tests_properties(web_npm PROPERTIES FIXTURES_SETUP web_npm TIMEOUT 600 LABELS web)
+
+function(algebrino_web_test name)
+  add_test(NAME ${name} COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/${name}_test.mjs ${web_modules}
+                                ${CMAKE_BINARY_DIR}/algebrino.html ${ARGN})
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 600 LABELS web)
+endfunction()
+algebrino_web_test(play $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots)
+algebrino_web_test(page ${PROJECT_SOURCE_DIR}/window/form1.ui ${CMAKE_BINARY_DIR}/web-screenshots)
+algebrino_web_test(axe $<TARGET_FILE:web_oracle>)
+
+# cmake --build build --target web_screenshot: the README's picture of the page.
+add_custom_target(
+  web_screenshot
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/npm_install.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/npm
+  COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/screenshot.mjs ${web_modules} ${page} $<TARGET_FILE:web_oracle>
+          ${PROJECT_SOURCE_DIR}/docs/web-page.png
+  DEPENDS algebrino_page web_oracle
+  COMMENT "Taking the picture of the web page in docs/"
+  VERBATIM)

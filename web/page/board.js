@@ -1,0 +1,296 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's board: the controls of the window description (FORM, written into the page when it
+// is made), the view through which the rules reach them, and the events handed to the rules.
+// FORM and AlgebrinoRules come before this script in the page.
+
+"use strict";
+
+(function () {
+  const board = document.getElementById("board");
+  const announcer = document.getElementById("annonce");
+  const errorBox = document.getElementById("erreur");
+  const errorMessage = document.getElementById("erreur-message");
+  const errorOk = document.getElementById("erreur-ok");
+
+  // The boxes whose hint comes with a double-click and with F1, and the handler that gives it.
+  const hintBoxes = new Map();
+  for (let i = 1; i <= 10; ++i) hintBoxes.set("Edit" + i, (form) => form.Edit1DblClick(i));
+  hintBoxes.set("Edit11", (form) => form.Edit11DblClick());
+  hintBoxes.set("Edit12", (form) => form.Edit11DblClick());
+
+  let form = null; // the rules' window
+  let controls = new Map(); // name -> element
+  let afterError = null; // the control that had the focus when the error box opened
+
+  function px(n) {
+    return n + "px";
+  }
+
+  function fontOf(c) {
+    const family = FORM.fonts[c.font.family];
+    const style = c.font.style || "";
+    return (
+      (style.includes("italic") ? "italic " : "") +
+      (style.includes("bold") ? "bold " : "") +
+      px(c.font.pixelHeight) +
+      " " +
+      family
+    );
+  }
+
+  // One control of the description as an element of the page.
+  function makeControl(c) {
+    let e;
+    switch (c.kind) {
+      case "TLabel":
+        if (c.buddy) {
+          e = document.createElement("label");
+          e.htmlFor = c.buddy;
+        } else {
+          e = document.createElement("div");
+        }
+        e.textContent = c.text;
+        if (c.accessibleName && c.accessibleName !== c.text) {
+          // A symbol of the board: said by its name ("égal", "fois").
+          e.setAttribute("role", "img");
+          e.setAttribute("aria-label", c.accessibleName);
+        }
+        e.className = c.autoSize ? "label autosize" : "label";
+        if (c.wordWrap) e.classList.add("wrap");
+        break;
+      case "TImage":
+        e = document.createElement("img");
+        e.src = FORM.picture;
+        e.alt = c.accessibleName;
+        e.draggable = false;
+        break;
+      case "TButton":
+        e = document.createElement("button");
+        e.type = "button";
+        e.textContent = c.text;
+        if (c.accessibleName && c.accessibleName !== c.text) e.setAttribute("aria-label", c.accessibleName);
+        break;
+      case "TComboBox": {
+        e = document.createElement("input");
+        e.type = "text";
+        e.value = c.text;
+        const list = document.createElement("datalist");
+        list.id = c.name + "-liste";
+        for (const item of c.items) {
+          const option = document.createElement("option");
+          option.value = item;
+          list.appendChild(option);
+        }
+        board.appendChild(list);
+        e.setAttribute("list", list.id);
+        e.autocomplete = "off";
+        break;
+      }
+      case "TEdit":
+        e = document.createElement("input");
+        e.type = "text";
+        e.setAttribute("aria-label", c.accessibleName);
+        e.autocomplete = "off";
+        e.spellcheck = false;
+        e.setAttribute("autocapitalize", "off");
+        e.setAttribute("autocorrect", "off");
+        break;
+      default:
+        throw new Error("unknown control " + c.kind);
+    }
+    e.id = c.name;
+    e.classList.add("control");
+    e.style.left = px(c.left);
+    e.style.top = px(c.top);
+    e.dataset.top = c.top;
+    if (c.kind !== "TLabel" || !c.autoSize) {
+      e.style.width = px(c.width);
+      e.style.height = px(c.height);
+    } else {
+      e.style.minHeight = px(c.height);
+    }
+    if (c.font) e.style.font = fontOf(c);
+    if (c.accessibleDescription) e.setAttribute("aria-description", c.accessibleDescription);
+    e.hidden = !c.visible;
+    return e;
+  }
+
+  // What the rules call on the page: WebView.
+  const view = {
+    SetVisible(name, visible) {
+      controls.get(name).hidden = !visible;
+    },
+    SetCaption(name, text) {
+      controls.get(name).textContent = text;
+    },
+    Caption(name) {
+      return controls.get(name).textContent;
+    },
+    Text(name) {
+      return controls.get(name).value;
+    },
+    Clear(name) {
+      controls.get(name).value = "";
+    },
+    SetReadOnly(name, readOnly) {
+      controls.get(name).readOnly = readOnly;
+    },
+    SetColor(name, colour, wrong, description) {
+      const e = controls.get(name);
+      e.style.backgroundColor = colour;
+      if (wrong) {
+        e.setAttribute("aria-invalid", "true");
+        e.setAttribute("aria-description", description);
+      } else {
+        e.removeAttribute("aria-invalid");
+        e.removeAttribute("aria-description");
+      }
+    },
+    SetTop(name, top) {
+      const e = controls.get(name);
+      e.dataset.top = top;
+      e.style.top = px(top);
+    },
+    Top(name) {
+      return Number(controls.get(name).dataset.top);
+    },
+    Visible(name) {
+      return !controls.get(name).hidden;
+    },
+    SetFocus(name) {
+      controls.get(name).focus();
+    },
+    Announce(text) {
+      // Emptied first, so that a text said again is a change too.
+      announcer.textContent = "";
+      setTimeout(() => {
+        announcer.textContent = text;
+      }, 50);
+    },
+    ShowError(message) {
+      afterError = document.activeElement;
+      errorMessage.textContent = message;
+      if (!errorBox.open) errorBox.showModal();
+      errorOk.focus();
+    },
+    Close() {
+      // A page can close only a window a script opened; elsewhere the board goes back to what
+      // it was when the page was opened.
+      window.close();
+      setTimeout(start, 0);
+    },
+  };
+
+  function seed() {
+    const value = new Uint32Array(1);
+    crypto.getRandomValues(value);
+    return value[0];
+  }
+
+  function call(handler) {
+    if (form) handler(form);
+  }
+
+  // A double-tap on a touch screen is a double-click.
+  function watchDoubleTap(e, handler) {
+    let lastTap = 0;
+    e.addEventListener("pointerup", (event) => {
+      if (event.pointerType !== "touch") return;
+      const now = event.timeStamp;
+      if (now - lastTap < 400) {
+        lastTap = 0;
+        call(handler);
+      } else {
+        lastTap = now;
+      }
+    });
+  }
+
+  function bind(name, e) {
+    const handlers = {
+      Button1: (f) => f.Button1Click(),
+      Button2: (f) => f.Button2Click(),
+      Button3: (f) => f.Button3Click(),
+      Button4: (f) => f.Button4Click(),
+    };
+    if (handlers[name]) e.addEventListener("click", () => call(handlers[name]));
+    if (name === "ComboBox1") e.addEventListener("input", () => call((f) => f.ComboBox1Change()));
+    const hint = hintBoxes.get(name);
+    if (hint) {
+      e.addEventListener("dblclick", () => call(hint));
+      watchDoubleTap(e, hint);
+      e.addEventListener("keydown", (event) => {
+        if (event.key === "F1") {
+          event.preventDefault();
+          call(hint);
+        }
+      });
+    }
+    if (e.tagName === "BUTTON") {
+      // No button is the window's default: Enter presses nothing; Space presses the button.
+      e.addEventListener("keydown", (event) => {
+        if (event.key === "Enter") event.preventDefault();
+      });
+    }
+  }
+
+  // The board as it is when the program starts.
+  function start() {
+    if (form) form.delete();
+    form = null;
+    for (const e of controls.values()) e.remove();
+    for (const list of board.querySelectorAll("datalist")) list.remove();
+    controls = new Map();
+    for (const c of FORM.controls) {
+      const e = makeControl(c);
+      controls.set(c.name, e);
+      board.appendChild(e);
+      bind(c.name, e);
+    }
+    announcer.textContent = "";
+    form = new rules.Window(view, seed());
+  }
+
+  // The board keeps its proportions and fills the browser's window.
+  function fit() {
+    const scale = Math.min(window.innerWidth / FORM.width, window.innerHeight / FORM.height);
+    board.style.transform = "scale(" + scale + ")";
+  }
+
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "F2" && !errorBox.open) {
+      event.preventDefault();
+      call((f) => f.RepeatStatement());
+    } else if (event.key === "F1") {
+      event.preventDefault(); // the browser's own help is not the program's
+    }
+  });
+  errorOk.addEventListener("click", () => errorBox.close());
+  errorBox.addEventListener("close", () => {
+    if (afterError && afterError.isConnected) afterError.focus();
+    afterError = null;
+  });
+  errorOk.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") {
+      event.preventDefault();
+      errorBox.close();
+    }
+  });
+  window.addEventListener("resize", fit);
+
+  board.style.width = px(FORM.width);
+  board.style.height = px(FORM.height);
+  fit();
+
+  // The rules' WebAssembly is compiled from the page itself, at once.
+  let rules = null;
+  AlgebrinoRules({
+    onRuntimeInitialized() {
+      rules = this;
+      start();
+      document.body.dataset.ready = "true";
+    },
+  });
+})();

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the page's tests share: the system's Chromium through playwright-core, the page opened
+// from disk with the seed of its generator chosen, and the board read as a pupil meets it.
+
+import { execFileSync, spawnSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import { pathToFileURL } from "node:url";
+import path from "node:path";
+
+// playwright-core from the folder npm installed it into (the test's first argument).
+export async function loadPlaywright(modules) {
+  return import(pathToFileURL(path.join(modules, "playwright-core", "index.mjs")).href);
+}
+
+// The Chromium of the system: $CHROMIUM, or the first chromium on PATH.
+export function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      const found = execFileSync("sh", ["-c", 'command -v "$0"', name], { encoding: "utf8" }).trim();
+      if (found && existsSync(found)) return found;
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no chromium found on PATH (set CHROMIUM to its path)");
+}
+
+export async function launch(playwright, extraArgs = []) {
+  return playwright.chromium.launch({
+    executablePath: chromiumPath(),
+    // This machine's network is closed: Chromium's own connections (updates, sync) are off.
+    args: [
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      ...extraArgs,
+    ],
+  });
+}
+
+// The board at the form's own size: one CSS pixel for one pixel of the form.
+export const FormSize = { width: 982, height: 593 };
+
+// A new page on the file, its generator seeded with `seed`: every call of
+// crypto.getRandomValues gives it.
+export async function openPage(browser, file, seed, viewport = FormSize) {
+  const context = await browser.newContext({ viewport, locale: "fr-FR" });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push("page error: " + error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning") problems.push("console: " + message.text());
+  });
+  if (seed !== undefined) {
+    await page.addInitScript((value) => {
+      const original = crypto.getRandomValues.bind(crypto);
+      crypto.getRandomValues = (array) => {
+        if (array instanceof Uint32Array && array.length === 1) {
+          array[0] = value;
+          return array;
+        }
+        return original(array);
+      };
+    }, seed);
+  }
+  await page.goto(pathToFileURL(file).href);
+  await page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 15000 });
+  return { context, page, problems };
+}
+
+// The symbol labels of rows 1 to 4 in the order of the window's table (Symbols[1..18]).
+export const SymbolLabels = [3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 4, 15, 16, 17, 18, 19, 5, 20].map((n) => "Label" + n);
+
+// The board as the page shows it, read from what is drawn (computed styles, positions).
+export async function readBoard(page) {
+  return page.evaluate((symbols) => {
+    const q = (id) => document.getElementById(id);
+    const shown = (e) => !e.hidden && getComputedStyle(e).display !== "none";
+    const boxes = [];
+    for (let i = 1; i <= 14; ++i) {
+      const e = q("Edit" + i);
+      boxes.push({
+        text: e.value,
+        visible: shown(e),
+        readOnly: e.readOnly,
+        background: getComputedStyle(e).backgroundColor,
+        invalid: e.getAttribute("aria-invalid"),
+        description: e.getAttribute("aria-description"),
+      });
+    }
+    const valider = q("Button2");
+    const board = q("board").getBoundingClientRect();
+    const scale = board.width / 982;
+    const dialog = q("erreur");
+    return {
+      statement: q("consigne").textContent,
+      boxes,
+      symbols: symbols.map((name) => shown(q(name))),
+      valider: shown(valider),
+      validerTop: shown(valider) ? Math.round((valider.getBoundingClientRect().top - board.top) / scale) : null,
+      picture: shown(q("Image1")),
+      ok: shown(q("Button3")),
+      advice: q("conseil").textContent,
+      focus: document.activeElement ? document.activeElement.id : "",
+      announced: q("annonce").textContent,
+      level: q("ComboBox1").value,
+      errorOpen: dialog.open,
+      errorMessage: q("erreur-message").textContent,
+    };
+  }, SymbolLabels);
+}
+
+// What a screen reader is to say for a text: each minus as U+2212, a hyphen between two words
+// kept (the lone unknown x is no word).
+export function spoken(text) {
+  return text.replace(/-/g, (match, offset) => {
+    const before = /(\p{L}+)$/u.exec(text.slice(0, offset));
+    const after = /^(\p{L}+)/u.exec(text.slice(offset + 1));
+    const word = (m) => m && m[1].toLowerCase() !== "x";
+    return word(before) && word(after) ? "-" : "\u2212";
+  });
+}
+
+// The right answers of the first exercise a seed gives at a level, row by row, from the
+// reference model (the oracle program).
+export function rightRows(oraclePath, seed, level) {
+  let input = [{ seed }, { do: "level", text: level }, { do: "new" }].map((a) => JSON.stringify(a)).join("\n") + "\n";
+  const rows = [];
+  for (let row = 0; row < 4; ++row) {
+    const boards = spawnSync(oraclePath, { input, encoding: "utf8" })
+      .stdout.trim()
+      .split("\n")
+      .map((line) => JSON.parse(line));
+    const right = boards[boards.length - 1].right;
+    if (Object.keys(right).length === 0) break;
+    rows.push(right);
+    for (const [box, text] of Object.entries(right)) input += JSON.stringify({ do: "type", box: Number(box), text }) + "\n";
+    input += JSON.stringify({ do: "valider" }) + "\n";
+  }
+  return rows;
+}
