@@ -125,13 +125,15 @@ void TForm1::SetSymbolsVisible(std::size_t from, std::size_t to, bool visible)
 void TForm1::OpenBox(int box, bool focused)
 {
     // A row opens clean: empty, editable, in the window colour whatever it was judged before.
+    // The box that receives the focus takes it first: told of the caret moving in it before it
+    // is focused, a screen reader takes the box as focused already and does not say it.
     TEdit& edit = *Boxes[static_cast<std::size_t>(box)];
     edit.SetVisible(true);
+    if (focused)
+        edit.SetFocus();
     edit.Clear();
     edit.SetReadOnly(false);
     edit.SetColor(clWindow);
-    if (focused)
-        edit.SetFocus();
 }
 
 void TForm1::ShowStatement()
@@ -140,7 +142,7 @@ void TForm1::ShowStatement()
     view_.Announce(SpokenMath(view_.Caption("consigne")));
     SetSymbolsVisible(1, TwoProducts() ? 10 : 3, true);
     const int boxes = TwoProducts() ? 10 : 5;
-    for (int i = boxes; i >= 1; --i) // the focus last, on the row's first box
+    for (int i = 1; i <= boxes; ++i)
         OpenBox(i, i == 1);
     view_.SetVisible("Button2", true);
 }
@@ -185,9 +187,9 @@ void TForm1::OpenStage(std::uint8_t Stage)
     case 1:
         for (std::size_t i = 1; i <= 10; ++i)
             Boxes[i]->SetReadOnly(true);
+        OpenBox(ReducedProductBox(1), true);
         if (TwoProducts())
             OpenBox(ReducedProductBox(2));
-        OpenBox(ReducedProductBox(1), true);
         SetSymbolsVisible(11, TwoProducts() ? 16 : 11, true);
         view_.SetTop("Button2", RowTop(view_, 2));
         break;

@@ -9,7 +9,12 @@
 
 (function () {
   const board = document.getElementById("board");
-  const announcer = document.getElementById("annonce");
+  // Two live regions, present from the start, taking each announcement in turn: a text said
+  // again arrives in a region that was empty, which every screen reader takes as new.
+  const announcers = [document.getElementById("annonce"), document.getElementById("annonce-bis")];
+  let announcing = 0;
+  let lastAnnounced = null;
+  const ZeroWidthSpace = "\u200b";
   const errorBox = document.getElementById("erreur");
   const errorMessage = document.getElementById("erreur-message");
   const errorOk = document.getElementById("erreur-ok");
@@ -23,6 +28,10 @@
   let form = null; // the rules' window
   let controls = new Map(); // name -> element
   let afterError = null; // the control that had the focus when the error box opened
+  let focusing = null; // the control that takes the focus in a moment
+  // How long a box just shown waits for the focus: the browser tells screen readers of what it
+  // shows in batches, a few tenths of a second apart at most.
+  const FocusDelay = 200;
 
   function px(n) {
     return n + "px";
@@ -120,7 +129,16 @@
   // What the rules call on the page: WebView.
   const view = {
     SetVisible(name, visible) {
-      controls.get(name).hidden = !visible;
+      const e = controls.get(name);
+      if (!visible && inHandler && e.tagName === "BUTTON") {
+        // A button that goes while a button has the focus: Orca takes it for the focused button
+        // gone and moves on silently to the next control, which then takes the focus unsaid. It
+        // goes once the focus the handler gave has been told.
+        hidingLater.add(e);
+        return;
+      }
+      hidingLater.delete(e);
+      e.hidden = !visible;
     },
     SetCaption(name, text) {
       controls.get(name).textContent = text;
@@ -157,17 +175,29 @@
       return Number(controls.get(name).dataset.top);
     },
     Visible(name) {
-      return !controls.get(name).hidden;
+      const e = controls.get(name);
+      return !e.hidden && !hidingLater.has(e);
     },
     SetFocus(name) {
-      controls.get(name).focus();
+      // A box just shown is not yet in the browser's accessibility tree: focused at once, it
+      // would be announced to screen readers with its caret before its focus, and Orca would
+      // take it as focused already and not say it. It takes the focus once it is there.
+      const e = controls.get(name);
+      focusing = e;
+      setTimeout(() => {
+        if (focusing === e && !e.hidden) e.focus();
+        focusing = null;
+        setTimeout(hideNow, FocusDelay); // once screen readers have been told of the focus
+      }, FocusDelay);
     },
     Announce(text) {
-      // Emptied first, so that a text said again is a change too.
-      announcer.textContent = "";
-      setTimeout(() => {
-        announcer.textContent = text;
-      }, 50);
+      // Orca drops a live region's text when it is the text it was given last: a message said
+      // again carries, every other time, a zero-width space, which nobody hears or sees.
+      const said = text === lastAnnounced ? text + ZeroWidthSpace : text;
+      lastAnnounced = said === text ? text : null;
+      announcers[announcing].textContent = "";
+      announcing = 1 - announcing;
+      announcers[announcing].textContent = said;
     },
     ShowError(message) {
       afterError = document.activeElement;
@@ -189,8 +219,23 @@
     return value[0];
   }
 
+  // The buttons a handler hid, hidden once it has given the focus (SetVisible).
+  const hidingLater = new Set();
+  let inHandler = false;
+  function hideNow() {
+    for (const e of hidingLater) e.hidden = true;
+    hidingLater.clear();
+  }
+
   function call(handler) {
-    if (form) handler(form);
+    if (!form) return;
+    inHandler = true;
+    try {
+      handler(form);
+    } finally {
+      inHandler = false;
+      if (!focusing) hideNow();
+    }
   }
 
   // A double-tap on a touch screen is a double-click.
@@ -240,6 +285,8 @@
   function start() {
     if (form) form.delete();
     form = null;
+    hidingLater.clear();
+    focusing = null;
     for (const e of controls.values()) e.remove();
     for (const list of board.querySelectorAll("datalist")) list.remove();
     controls = new Map();
@@ -249,9 +296,25 @@
       board.appendChild(e);
       bind(c.name, e);
     }
-    announcer.textContent = "";
+    for (const region of announcers) region.textContent = "";
+    lastAnnounced = null;
     form = new rules.Window(view, seed());
+    focusFirst();
   }
+
+  // As in a window that opens, the first control in the tab order has the focus; and when the
+  // browser's window comes back with nothing of the board focused, it has it again.
+  function focusFirst() {
+    board.querySelector("button, input").focus();
+  }
+  // A pupil who goes elsewhere before a box takes the focus keeps the focus where they went.
+  for (const type of ["pointerdown", "keydown"]) document.addEventListener(type, () => (focusing = null), true);
+  document.addEventListener("focusin", (event) => {
+    if (focusing && event.target !== focusing) focusing = null;
+  });
+  window.addEventListener("focus", () => {
+    if (form && (!document.activeElement || document.activeElement === document.body)) focusFirst();
+  });
 
   // The board keeps its proportions and fills the browser's window.
   function fit() {

@@ -69,6 +69,18 @@ export async function openPage(browser, file, seed, viewport = FormSize) {
       };
     }, seed);
   }
+  // Every text the page's live regions receive, in order, as a screen reader is told of it.
+  await page.addInitScript(() => {
+    window.__announced = [];
+    new MutationObserver((changes) => {
+      for (const change of changes) {
+        const region = change.target.nodeType === Node.ELEMENT_NODE ? change.target : change.target.parentElement;
+        // A text said again may carry a zero-width space, so that a screen reader takes it as new.
+        if (region && region.closest("[aria-live]") && region.textContent)
+          window.__announced.push(region.textContent.replace(/\u200b$/, ""));
+      }
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  });
   await page.goto(pathToFileURL(file).href);
   await page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 15000 });
   return { context, page, problems };
@@ -108,7 +120,7 @@ export async function readBoard(page) {
       ok: shown(q("Button3")),
       advice: q("conseil").textContent,
       focus: document.activeElement ? document.activeElement.id : "",
-      announced: q("annonce").textContent,
+      announced: window.__announced.slice(),
       level: q("ComboBox1").value,
       errorOpen: dialog.open,
       errorMessage: q("erreur-message").textContent,
@@ -144,4 +156,25 @@ export function rightRows(oraclePath, seed, level) {
     input += JSON.stringify({ do: "valider" }) + "\n";
   }
   return rows;
+}
+
+// Waits until the page's live regions have received `text` as their announcement number
+// `count` or later; returns whether they did.
+export async function announcedSince(page, count, text, timeout = 3000) {
+  try {
+    await page.waitForFunction(({ count, text }) => window.__announced.slice(count).includes(text), { count, text }, { timeout });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// Waits until the control `id` has the focus; returns whether it came.
+export async function focusedOn(page, id, timeout = 2000) {
+  try {
+    await page.waitForFunction((id) => document.activeElement && document.activeElement.id === id, id, { timeout });
+    return true;
+  } catch {
+    return false;
+  }
 }

@@ -10,7 +10,7 @@
 
 import { mkdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
-import { FormSize, launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
+import { FormSize, announcedSince, focusedOn, launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
 
 const [modules, pageFile, formFile, outputDir] = process.argv.slice(2);
 mkdirSync(outputDir, { recursive: true });
@@ -206,6 +206,7 @@ for (const viewport of [
   await page.keyboard.press("Enter");
   check("Enter on a button presses nothing", (await page.textContent("#consigne")) === "");
   await page.keyboard.press("Space");
+  await focusedOn(page, "Edit1");
   const board = await readBoard(page);
   check("Space presses it", board.statement === "-7(4x+5)+10(-6+2x)" && board.focus === "Edit1", JSON.stringify([board.statement, board.focus]));
   // Tab from "Nouvelle consigne" through what is shown, in the form's order.
@@ -222,12 +223,16 @@ for (const viewport of [
   const hint3 = "Cette fenêtre doit contenir un signe + ou -, suivant les signes des facteurs du produit suivant.";
   check("F1 on Edit8 gives the sign's hint", (await page.textContent("#conseil")) === hint3);
   await page.focus("#Edit13");
-  await page.keyboard.press("F2");
   const repeated = spoken("-7(4x+5)+10(-6+2x). " + hint3);
-  await page
-    .waitForFunction((text) => document.getElementById("annonce").textContent === text, repeated, { timeout: 3000 })
-    .catch(() => {});
-  check("F2 says the statement again, then the owl's message", (await page.textContent("#annonce")) === repeated, await page.textContent("#annonce"));
+  for (let time = 1; time <= 2; ++time) {
+    const count = (await readBoard(page)).announced.length;
+    await page.keyboard.press("F2");
+    check(
+      `F2 (${time}) says the statement again, then the owl's message`,
+      await announcedSince(page, count, repeated),
+      JSON.stringify((await readBoard(page)).announced.slice(count)),
+    );
+  }
   await page.focus("#Button4");
   await page.keyboard.press("Space");
   const after = await readBoard(page);

@@ -13,7 +13,7 @@ import { spawn } from "node:child_process";
 import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { createInterface } from "node:readline";
 import path from "node:path";
-import { launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
+import { announcedSince, launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
 
 const [modules, pageFile, oraclePath, outputDir] = process.argv.slice(2);
 mkdirSync(outputDir, { recursive: true });
@@ -123,6 +123,7 @@ async function act(action, onPage) {
   steps += 1;
   counts[action.do + (action.by ? " by " + action.by : "")] =
     (counts[action.do + (action.by ? " by " + action.by : "")] || 0) + 1;
+  const announcedBefore = (await readBoard(page)).announced.length;
   await onPage();
   const before = model;
   model = await oracle.tell(action);
@@ -131,17 +132,20 @@ async function act(action, onPage) {
   if (action.do === "new") announcement = spoken(model.statement);
   else if ((action.do === "valider" || action.do === "hint") && model.bubble && model.advice)
     announcement = spoken(model.advice);
-  if (announcement !== null) {
-    try {
-      await page.waitForFunction((text) => document.getElementById("annonce").textContent === text, announcement, {
-        timeout: 3000,
-      });
-    } catch {
-      const board = await readBoard(page);
-      failure = `after ${JSON.stringify(action)}: announced ${JSON.stringify(board.announced)}, expected ${JSON.stringify(announcement)}`;
+  if (announcement !== null && !(await announcedSince(page, announcedBefore, announcement))) {
+    const board = await readBoard(page);
+    failure = `after ${JSON.stringify(action)}: announced ${JSON.stringify(board.announced.slice(announcedBefore))}, expected ${JSON.stringify(announcement)}`;
+  }
+  // The page gives a box the focus once the browser shows it, and takes a button away once that
+  // focus has been told: the board must come to the model's within a second.
+  if (!failure) {
+    const settled = Date.now() + 1500;
+    for (;;) {
+      failure = compare(await readBoard(page), model, action);
+      if (!failure || Date.now() > settled) break;
+      await page.waitForTimeout(50);
     }
   }
-  if (!failure) failure = compare(await readBoard(page), model, action);
   if (failure) {
     await page.screenshot({ path: path.join(outputDir, "play-failure.png") });
     writeFileSync(path.join(outputDir, "play-failure.json"), JSON.stringify({ before, model }, null, 1));
