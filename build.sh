@@ -45,7 +45,7 @@ case "$mode" in test | windows) packages+=("${windows_packages[@]}") ;; esac
 web_packages=(emscripten fonttools python3-brotli)
 case "$mode" in test | web) packages+=("${web_packages[@]}") ;; esac
 if [ "$mode" = test ]; then
-    packages+=(chromium)
+    packages+=(chromium webkit2gtk-driver firefox-esr)
     command -v npm >/dev/null || packages+=(nodejs npm)
 fi
 

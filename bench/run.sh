@@ -41,8 +41,8 @@ rules=$("$bin/bench_rules" --benchmark_format=csv 2>/dev/null | awk -F, '/^"BM_/
 
 cpu=$(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)
 qt=$(dpkg-query -W -f='${Version}' libqt6widgets6)
-# bench/windows.sh writes the last section; it is kept.
-windows=$(sed -n '/^## The Windows program under Wine$/,$p' docs/performance.md 2>/dev/null || true)
+# bench/windows.sh and bench/web.sh write the last sections; they are kept.
+others=$(sed -n '/^## \(The Windows program under Wine\|The web page in Chromium\)$/,$p' docs/performance.md 2>/dev/null || true)
 cat >docs/performance.md <<MD
 <!-- SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO -->
 <!-- SPDX-License-Identifier: GPL-3.0-or-later -->
@@ -79,5 +79,5 @@ $rules
 
 Reproduce with \`bench/run.sh\` (\`RUNS=51 bench/run.sh\` for steadier medians).
 MD
-[ -z "$windows" ] || printf '\n%s\n' "$windows" >>docs/performance.md
+[ -z "$others" ] || printf '\n%s\n' "$others" >>docs/performance.md
 cat docs/performance.md

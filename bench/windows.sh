@@ -48,8 +48,5 @@ the same way, each started $runs times (median, then min–max).
 | peak memory (MB) | ${probe[3]} (${probe[4]}–${probe[5]}) | ${floor[3]} (${floor[4]}–${floor[5]}) | $(ratio "${probe[3]}" "${floor[3]}") |
 MD
 )
-# The section replaces the one before; what comes above it stays (command substitution drops
-# the blank lines at its end).
-above=$(sed '/^## The Windows program under Wine$/,$d' docs/performance.md)
-printf '%s\n\n%s\n' "$above" "$section" >docs/performance.md
+bench/section.sh docs/performance.md <<<"$section"
 echo "$section"

@@ -6,9 +6,11 @@
 // the page must show (JSON, one line). The exercises are drawn as the desktop draws them, from
 // the seed the page is given.
 //
-//   {"seed": 4217}                          first line: the seed of the page's generator
+//   {"seed": 4217}                          the seed of the page's generator
+//   {}                                      nothing done: the board as it stands
 //   {"do": "level", "text": "3"}            the level box's text changed
 //   {"do": "new"} {"do": "valider"} {"do": "ok"}
+//   {"do": "new", "exercise": {"Factor1": 3, "First1": 2, ...}}   the exercise the page drew
 //   {"do": "hint", "box": 7}                a double-click or F1 on a box
 //   {"do": "type", "box": 2, "text": "2x"}  a box's text typed
 
@@ -20,6 +22,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+
+#include <cstdint>
 
 #include <iostream>
 #include <memory>
@@ -87,18 +91,40 @@ int main()
         if (action.contains(QStringLiteral("seed"))) {
             random = std::make_unique<algebrino::SeededRandomSource>(
                 static_cast<std::uint32_t>(action[QStringLiteral("seed")].toDouble()));
-        } else {
+        } else if (action.contains(QStringLiteral("do"))) {
             const QString what = action[QStringLiteral("do")].toString();
             const int box = action[QStringLiteral("box")].toInt();
             if (what == QLatin1String("level")) {
                 model.LevelText(action[QStringLiteral("text")].toString());
             } else if (what == QLatin1String("new")) {
-                if (!random) {
-                    std::cerr << "web_oracle: no seed given before the first statement\n";
+                // The exercise drawn from the seed, as the desktop draws it; or the one the
+                // driver read from the statement (the numbers of the products it shows, the
+                // others left from the exercise before, as a drawing leaves them).
+                algebrino::Exercise drawn = model.board.exercise;
+                if (action.contains(QStringLiteral("exercise"))) {
+                    const QJsonObject given = action[QStringLiteral("exercise")].toObject();
+                    const auto field = [&](const char* name, std::int16_t& value) {
+                        if (given.contains(QLatin1String(name)))
+                            value = static_cast<std::int16_t>(given[QLatin1String(name)].toInt());
+                    };
+                    const auto flag = [&](const char* name, bool& value) {
+                        if (given.contains(QLatin1String(name)))
+                            value = given[QLatin1String(name)].toBool();
+                    };
+                    field("Factor1", drawn.Factor1);
+                    field("First1", drawn.First1);
+                    field("Second1", drawn.Second1);
+                    flag("XFirst1", drawn.XFirst1);
+                    field("Factor2", drawn.Factor2);
+                    field("First2", drawn.First2);
+                    field("Second2", drawn.Second2);
+                    flag("XFirst2", drawn.XFirst2);
+                } else if (random) {
+                    algebrino::DrawExercise(drawn, model.board.level, *random);
+                } else {
+                    std::cerr << "web_oracle: neither a seed nor the exercise before a statement\n";
                     return 2;
                 }
-                algebrino::Exercise drawn = model.board.exercise;
-                algebrino::DrawExercise(drawn, model.board.level, *random);
                 model.NewStatement(drawn);
             } else if (what == QLatin1String("valider")) {
                 model.Valider();

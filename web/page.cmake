@@ -90,3 +90,11 @@ add_custom_target(
   DEPENDS algebrino_page web_oracle
   COMMENT "Taking the picture of the web page in docs/"
   VERBATIM)
+# The same play in WebKit, the engine of the tablets' Safari.
+add_test(NAME play_webkit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/webkit_play.sh ${web_modules}
+                                  ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots)
+set_tests_properties(play_webkit PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
+# And in Firefox ESR.
+add_test(NAME play_firefox COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/play_test.mjs ${web_modules}
+                                   ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots firefox)
+set_tests_properties(play_firefox PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)

@@ -354,6 +354,7 @@
       rules = this;
       start();
       document.body.dataset.ready = "true";
+      performance.mark("board-ready"); // how long the page takes to open (bench/web.mjs)
     },
   });
 })();

@@ -11,7 +11,7 @@ import path from "node:path";
 
 // playwright-core from the folder npm installed it into (the test's first argument).
 export async function loadPlaywright(modules) {
-  return import(pathToFileURL(path.join(modules, "playwright-core", "index.mjs")).href);
+  return (await import(pathToFileURL(path.join(modules, "playwright-core", "index.mjs")).href)).default;
 }
 
 // The Chromium of the system: $CHROMIUM, or the first chromium on PATH.
@@ -26,6 +26,25 @@ export function chromiumPath() {
     }
   }
   throw new Error("no chromium found on PATH (set CHROMIUM to its path)");
+}
+
+// Firefox ESR of the system: $FIREFOX, or firefox-esr or firefox on PATH. Playwright speaks to
+// it in WebDriver BiDi, which Firefox carries itself: no driver to download.
+export function firefoxPath() {
+  if (process.env.FIREFOX) return process.env.FIREFOX;
+  for (const name of ["firefox-esr", "firefox"]) {
+    try {
+      const found = execFileSync("sh", ["-c", 'command -v "$0"', name], { encoding: "utf8" }).trim();
+      if (found && existsSync(found)) return found;
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("no firefox-esr found on PATH (set FIREFOX to its path)");
+}
+
+export async function launchFirefox(playwright) {
+  return playwright.firefox.launch({ channel: "moz-firefox", executablePath: firefoxPath(), headless: true });
 }
 
 export async function launch(playwright, extraArgs = []) {
@@ -46,6 +65,40 @@ export async function launch(playwright, extraArgs = []) {
 
 // The board at the form's own size: one CSS pixel for one pixel of the form.
 export const FormSize = { width: 982, height: 593 };
+
+// Every text the page's live regions receive, in order, as a screen reader is told of it: run in
+// the page, before its scripts or after.
+export function watchAnnouncements() {
+  window.__announced = [];
+  new MutationObserver((changes) => {
+    for (const change of changes) {
+      const region = change.target.nodeType === Node.ELEMENT_NODE ? change.target : change.target.parentElement;
+      // A text said again may carry a zero-width space, so that a screen reader takes it as new.
+      if (region && region.closest("[aria-live]") && region.textContent)
+        window.__announced.push(region.textContent.replace(/\u200b$/, ""));
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+}
+
+// The exercise a statement shows, read as a pupil reads it: "3(2x-5)+4(x+7)". The fields of the
+// products it does not show are left out.
+export function exerciseOf(statement) {
+  const exercise = {};
+  const products = [...statement.matchAll(/([+-]?\d+)\(([^()]*)\)/g)];
+  products.forEach((product, i) => {
+    const n = i + 1;
+    const terms = /^([+-]?[^+-]+)([+-][^+-]+)$/.exec(product[2]);
+    const value = (term) => {
+      const t = term.replace("x", "");
+      return t === "" || t === "+" ? 1 : t === "-" ? -1 : Number(t);
+    };
+    exercise["Factor" + n] = Number(product[1]);
+    exercise["First" + n] = value(terms[1]);
+    exercise["Second" + n] = value(terms[2]);
+    exercise["XFirst" + n] = terms[1].includes("x");
+  });
+  return exercise;
+}
 
 // A new page on the file, its generator seeded with `seed`: every call of
 // crypto.getRandomValues gives it.
@@ -69,18 +122,7 @@ export async function openPage(browser, file, seed, viewport = FormSize) {
       };
     }, seed);
   }
-  // Every text the page's live regions receive, in order, as a screen reader is told of it.
-  await page.addInitScript(() => {
-    window.__announced = [];
-    new MutationObserver((changes) => {
-      for (const change of changes) {
-        const region = change.target.nodeType === Node.ELEMENT_NODE ? change.target : change.target.parentElement;
-        // A text said again may carry a zero-width space, so that a screen reader takes it as new.
-        if (region && region.closest("[aria-live]") && region.textContent)
-          window.__announced.push(region.textContent.replace(/\u200b$/, ""));
-      }
-    }).observe(document, { subtree: true, childList: true, characterData: true });
-  });
+  await page.addInitScript(watchAnnouncements);
   await page.goto(pathToFileURL(file).href);
   await page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 15000 });
   return { context, page, problems };

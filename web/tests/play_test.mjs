@@ -7,17 +7,22 @@
 // an exercise. After every action the board the page shows is compared with the desktop's
 // reference model of the window (web_oracle), which is told the same actions.
 //
-//   node play_test.mjs NODE_MODULES PAGE ORACLE OUTPUT_DIR
+// In Chromium and Firefox ESR (both driven by playwright-core) the page's generator is seeded and
+// the oracle draws the same exercises; in WebKit (Debian's WebKitWebDriver, on a display) the
+// oracle is given the exercise each statement shows.
+//
+//   node play_test.mjs NODE_MODULES PAGE ORACLE OUTPUT_DIR [chromium|firefox|webkit]
 
 import { spawn } from "node:child_process";
 import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { createInterface } from "node:readline";
 import path from "node:path";
-import { announcedSince, launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
+import { announcedSince, exerciseOf, launch, launchFirefox, loadPlaywright, openPage, readBoard, spoken, watchAnnouncements } from "./browser.mjs";
+import { launchWebKit } from "./webdriver.mjs";
 
-const [modules, pageFile, oraclePath, outputDir] = process.argv.slice(2);
+const [modules, pageFile, oraclePath, outputDir, engine = "chromium"] = process.argv.slice(2);
 mkdirSync(outputDir, { recursive: true });
-for (const old of ["play-failure.png", "play-failure.json"]) rmSync(path.join(outputDir, old), { force: true });
+for (const old of [`play-failure-${engine}.png`, `play-failure-${engine}.json`]) rmSync(path.join(outputDir, old), { force: true });
 
 const Pink = "rgb(250, 100, 150)";
 
@@ -107,16 +112,40 @@ function compare(page, model, action) {
   return null;
 }
 
-const playwright = await loadPlaywright(modules);
-const browser = await launch(playwright);
 const seed = 4217;
-const { page, problems } = await openPage(browser, pageFile, seed);
+let page, problems, closeBrowser, browserName;
+if (engine === "webkit") {
+  const webkit = await launchWebKit();
+  page = webkit.page;
+  problems = [];
+  closeBrowser = webkit.close;
+  browserName = page.name;
+  await page.goto(pageFile);
+  await page.waitForFunction(() => document.body.dataset.ready === "true", null, { timeout: 15000 });
+  await page.evaluate(watchAnnouncements);
+} else {
+  const playwright = await loadPlaywright(modules);
+  const browser = engine === "firefox" ? await launchFirefox(playwright) : await launch(playwright);
+  ({ page, problems } = await openPage(browser, pageFile, seed));
+  closeBrowser = () => browser.close();
+  browserName = (engine === "firefox" ? "Firefox " : "Chromium ") + browser.version();
+}
+console.log("playing in " + browserName);
 const oracle = startOracle();
-let model = await oracle.tell({ seed });
+let model = await oracle.tell(engine === "webkit" ? {} : { seed });
 const pick = choices(20261217);
 const counts = {};
 let steps = 0;
 let failure = null;
+
+// A picture of the page for the test's output. To take it, playwright puts a style of its own
+// into the page, which the page's policy refuses in Firefox: that refusal is the tool's, not the
+// page's, and is not counted.
+async function screenshot(name) {
+  const before = problems.length;
+  await page.screenshot({ path: path.join(outputDir, name) });
+  problems.length = before;
+}
 
 // Each action is done on the page and told to the oracle; then both boards are compared.
 async function act(action, onPage) {
@@ -125,6 +154,8 @@ async function act(action, onPage) {
     (counts[action.do + (action.by ? " by " + action.by : "")] || 0) + 1;
   const announcedBefore = (await readBoard(page)).announced.length;
   await onPage();
+  if (action.do === "new" && engine === "webkit")
+    action.exercise = exerciseOf(await page.evaluate(() => document.getElementById("consigne").textContent));
   const before = model;
   model = await oracle.tell(action);
   // Each statement, each message of the owl (a repeated one too) is announced.
@@ -147,8 +178,8 @@ async function act(action, onPage) {
     }
   }
   if (failure) {
-    await page.screenshot({ path: path.join(outputDir, "play-failure.png") });
-    writeFileSync(path.join(outputDir, "play-failure.json"), JSON.stringify({ before, model }, null, 1));
+    await screenshot(`play-failure-${engine}.png`);
+    writeFileSync(path.join(outputDir, `play-failure-${engine}.json`), JSON.stringify({ before, model }, null, 1));
   }
   return !failure;
 }
@@ -198,7 +229,7 @@ async function typeLevel(text) {
         failure = `the error box opened with the focus on ${board.focus}, not on OK`;
         return false;
       }
-      await page.screenshot({ path: path.join(outputDir, "error-box.png") });
+      await screenshot(`error-box-${engine}.png`);
       if (pick(2)) await page.keyboard.press("Enter");
       else await page.click("#erreur-ok");
       const after = await readBoard(page);
@@ -223,7 +254,9 @@ async function valider() {
 }
 
 async function hint(box) {
-  const by = pick(2) ? "F1" : "double-click";
+  // Playwright's Firefox (WebDriver BiDi) sends a double-click as two single clicks, so that no
+  // dblclick event comes: there the hints come with F1 only.
+  const by = pick(2) || engine === "firefox" ? "F1" : "double-click";
   return act({ do: "hint", box, by }, async () => {
     if (by === "F1") {
       await page.focus("#Edit" + box);
@@ -276,8 +309,8 @@ async function play() {
 
 await play();
 oracle.stop();
-await page.screenshot({ path: path.join(outputDir, "play-end.png") });
-await browser.close();
+await screenshot(`play-end-${engine}.png`);
+await closeBrowser();
 for (const problem of problems) console.log(problem);
 console.log(`${steps} actions played:`, JSON.stringify(counts));
 if (failure || problems.length) {
