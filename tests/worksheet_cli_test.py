@@ -134,6 +134,39 @@ with open(first, "rb") as a, open(second, "rb") as b:
     check(a.read() == b.read(), "two runs with the same sheet number give different files")
 print("the same sheet number twice: the same file, byte for byte")
 
+# --- the sheet and its key numbered apart; a title as typed, "%1" and "%2" included
+
+def pdf_pages(path):
+    return pdf_text(path).split("\f")[:-1]
+
+
+def pdf_title(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    return re.search(r"^Title:\s*(.*)$", info, re.M).group(1)
+
+
+for count, sheet_pages in ((2, 1), (40, None)):
+    path = os.path.join(work, "pages-%d.pdf" % count)
+    run("--niveau", "3", "--nombre", str(count), "--corrige", "--numero", "4217", "--pdf", path)
+    pages = pdf_pages(path)
+    footers = [re.findall(r"(?:Corrigé – page|Page) \d+ sur \d+", page) for page in pages]
+    half = len(pages) // 2
+    if sheet_pages:
+        check(half == sheet_pages, "%d exercises: %d pages, expected %d and as many for the key" % (count, len(pages), sheet_pages))
+    wanted = (["Page %d sur %d" % (n, half) for n in range(1, half + 1)]
+              + ["Corrigé – page %d sur %d" % (n, half) for n in range(1, half + 1)])
+    check([f[-1] if f else "" for f in footers] == wanted,
+          "%d exercises with the key: the pages say %s, expected %s" % (count, footers, wanted))
+print("the sheet's pages and the key's numbered apart")
+
+for title in ("Réduction 5%2 et %1", "Contrôle %3 — 100 %"):
+    path = os.path.join(work, "title.pdf")
+    run("--niveau", "2", "--nombre", "1", "--titre", title, "--numero", "31", "--pdf", path)
+    check(pdf_title(path) == "%s — niveau 2, fiche n° 31" % title,
+          "the title %r gives the PDF's title %r" % (title, pdf_title(path)))
+    check(title in pdf_text(path), "the title %r is not on the page: %r" % (title, pdf_text(path)[:200]))
+print("titles with %1 and %2 reach the page and the PDF's title as typed")
+
 # --- bad input: its message, status 2, no file
 
 target = os.path.join(work, "jamais.pdf")

@@ -142,7 +142,7 @@ int main(int argc, char** argv)
                         .arg(line.pdf));
         return 0;
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/algebrino-fiches.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/algebrino-fiches-64.png")));
     SheetWindow window(line.request);
     window.show();
     return QApplication::exec();

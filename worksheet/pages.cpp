@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace algebrino::worksheet {
@@ -129,6 +130,8 @@ private:
     qreal scale_ = 1;
 };
 
+// `number` of `count`: the page's place among the sheet's pages, or among the key's, which are
+// numbered apart, as a teacher hands them out apart.
 void PaintHeader(PagePainter& page, const Sheet& sheet, bool key, int number, int count)
 {
     const QString title = key ? sheet.request.title + QStringLiteral(" — corrigé") : sheet.request.title;
@@ -137,7 +140,9 @@ void PaintHeader(PagePainter& page, const Sheet& sheet, bool key, int number, in
               Qt::AlignRight | Qt::AlignVCenter);
     page.Rule(HeaderHeight - 3);
     page.Text({0, Height - FooterHeight + 2, Width, FooterHeight - 2},
-              QStringLiteral("Page %1 sur %2").arg(number).arg(count), PageFont(9), Qt::AlignCenter);
+              (key ? QStringLiteral("Corrigé – page %1 sur %2") : QStringLiteral("Page %1 sur %2"))
+                  .arg(QString::number(number), QString::number(count)),
+              PageFont(9), Qt::AlignCenter);
 }
 
 void PaintExercise(PagePainter& page, const Sheet& sheet, int index, bool key, qreal top)
@@ -197,12 +202,17 @@ void PaintSheet(const Sheet& sheet, QPagedPaintDevice& device)
 {
     const PagePlan plan = PlanPages(sheet);
     PagePainter page(device);
-    const int count = static_cast<int>(plan.pages.size());
-    for (int number = 1; number <= count; ++number) {
-        const PagePlan::Page& planned = plan.pages[static_cast<std::size_t>(number - 1)];
-        if (number > 1)
+    const auto keyPages = std::count_if(plan.pages.begin(), plan.pages.end(), [](const auto& p) { return p.key; });
+    const int sheetPages = static_cast<int>(plan.pages.size()) - static_cast<int>(keyPages);
+    for (std::size_t i = 0; i < plan.pages.size(); ++i) {
+        const PagePlan::Page& planned = plan.pages[i];
+        if (i > 0)
             page.NewPage();
-        PaintHeader(page, sheet, planned.key, number, count);
+        const int number = static_cast<int>(i) + 1;
+        if (planned.key)
+            PaintHeader(page, sheet, true, number - sheetPages, static_cast<int>(keyPages));
+        else
+            PaintHeader(page, sheet, false, number, sheetPages);
         qreal top = HeaderHeight;
         for (int index : planned.exercises) {
             PaintExercise(page, sheet, index, planned.key, top);

@@ -41,10 +41,10 @@ QByteArray PdfBytes(const Sheet& sheet)
         QPdfWriter writer(&buffer);
         writer.setPageLayout(SheetPageLayout());
         writer.setResolution(600);
-        writer.setTitle(QStringLiteral("%1 — niveau %2, fiche n° %3")
-                            .arg(sheet.request.title)
-                            .arg(sheet.request.level)
-                            .arg(sheet.request.number));
+        // One pass over the pattern: a "%1" the teacher typed in the title stays as typed.
+        writer.setTitle(
+            QStringLiteral("%1 — niveau %2, fiche n° %3")
+                .arg(sheet.request.title, QString::number(sheet.request.level), QString::number(sheet.request.number)));
         writer.setCreator(QStringLiteral("ALGEBRINO – fiches"));
         PaintSheet(sheet, writer);
     }
