@@ -78,7 +78,8 @@ function(algebrino_web_test name)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 600 LABELS web)
 endfunction()
 algebrino_web_test(play $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots)
-algebrino_web_test(page ${PROJECT_SOURCE_DIR}/window/form1.ui ${CMAKE_BINARY_DIR}/web-screenshots)
+algebrino_web_test(page ${PROJECT_SOURCE_DIR}/window/form1.ui ${CMAKE_BINARY_DIR}/web-screenshots
+                   $<TARGET_FILE:algebrino_screenshots>)
 algebrino_web_test(axe $<TARGET_FILE:web_oracle>)
 
 # cmake --build build --target web_screenshot: the README's picture of the page.

@@ -6,13 +6,14 @@
 // scaled to other windows; the seed's statements as the desktop draws them; the keys (Tab,
 // Space, Enter, F1, F2), the double-tap, "Quitter".
 //
-//   node page_test.mjs NODE_MODULES PAGE FORM_UI OUTPUT_DIR
+//   node page_test.mjs NODE_MODULES PAGE FORM_UI OUTPUT_DIR WINDOW_SCREENSHOTS
 
-import { mkdirSync, readFileSync, statSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { FormSize, announcedSince, focusedOn, launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
 
-const [modules, pageFile, formFile, outputDir] = process.argv.slice(2);
+const [modules, pageFile, formFile, outputDir, windowScreenshots] = process.argv.slice(2);
 mkdirSync(outputDir, { recursive: true });
 
 const failures = [];
@@ -161,6 +162,11 @@ const browser = await launch(playwright);
       if (Math.abs(got[i] - want[i]) > 1) off.push(`${name}: ${got.map(Math.round)} for ${want}`);
   }
   check("every control at the form's place and size (1 px)", off.length === 0, off.join("; "));
+  // The desktop window with every control shown, beside the page's (page-every-control.png).
+  const desktop = path.join(outputDir, "window");
+  mkdirSync(desktop, { recursive: true });
+  execFileSync(windowScreenshots, [desktop], { stdio: "inherit" });
+  check("the desktop window's pictures beside the page's", existsSync(path.join(desktop, "everything.png")));
   check("the page has exactly the form's controls", Object.keys(rects).length === 41, String(Object.keys(rects).length));
   const fonts = await page.evaluate(async () => {
     await document.fonts.ready;
@@ -235,6 +241,8 @@ for (const viewport of [
   }
   await page.focus("#Button4");
   await page.keyboard.press("Space");
+  // The board is made again as the page opened it, once the browser has declined to close.
+  await page.waitForFunction(() => document.getElementById("consigne").textContent === "", null, { timeout: 3000 }).catch(() => {});
   const after = await readBoard(page);
   check(
     "Quitter brings the board back to its start",
