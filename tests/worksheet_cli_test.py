@@ -24,9 +24,9 @@ work = tempfile.mkdtemp(prefix="algebrino-fiches.")
 failures = []
 
 
-def run(*arguments):
+def run(*arguments, env=None):
     return subprocess.run(LAUNCHER + [PROGRAM, *arguments], capture_output=True, encoding="utf-8", errors="replace",
-                          timeout=300)
+                          timeout=300, env=env)
 
 
 def check(condition, message):
@@ -166,6 +166,21 @@ for title in ("Réduction 5%2 et %1", "Contrôle %3 — 100 %"):
           "the title %r gives the PDF's title %r" % (title, pdf_title(path)))
     check(title in pdf_text(path), "the title %r is not on the page: %r" % (title, pdf_text(path)[:200]))
 print("titles with %1 and %2 reach the page and the PDF's title as typed")
+
+# --- a PDF needs no screen, not even where DISPLAY names one that does not answer
+
+if LAUNCHER:
+    print("--pdf with a DISPLAY that does not answer: not tried, a Windows program reads no DISPLAY")
+else:
+    path = os.path.join(work, "no-screen.pdf")
+    silent = next(n for n in range(97, 200) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
+    env = dict(os.environ, DISPLAY=":%d" % silent)
+    for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+        env.pop(name, None)
+    result = run("--niveau", "1", "--nombre", "3", "--pdf", path, env=env)
+    check(result.returncode == 0 and os.path.getsize(path) > 1000 if os.path.exists(path) else False,
+          "--pdf with DISPLAY=:%d that does not answer: status %d, %r" % (silent, result.returncode, result.stderr))
+    print("--pdf written with a DISPLAY that does not answer")
 
 # --- bad input: its message, status 2, no file
 

@@ -92,8 +92,12 @@ int main(int argc, char** argv)
     if (!line.error.isEmpty())
         return Refuse(line.error);
     const bool windowed = line.pdf.isEmpty();
-    if (!windowed && !DisplayGiven())
-        qputenv("QT_QPA_PLATFORM", "offscreen"); // a file needs no screen: scripts run anywhere
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // A file needs no screen: scripts run anywhere, also where DISPLAY names a screen that does
+    // not answer (a terminal after su, an old ssh session), on which the toolkit would abort.
+    if (!windowed)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     if (windowed && !DisplayGiven()) {
         Say(stderr, QStringLiteral("algebrino-fiches a besoin d'un écran pour sa fenêtre ; sans écran, "
                                    "enregistrez la fiche avec --pdf FICHIER.\n"));
