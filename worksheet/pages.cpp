@@ -123,6 +123,7 @@ public:
     void Box(const QRectF& mm) { painter_.drawRect(Rect(mm.x(), mm.y(), mm.width(), mm.height())); }
     void Rule(qreal y) { painter_.drawLine(QPointF(0, y * scale_), QPointF(Width * scale_, y * scale_)); }
     void NewPage() { device_.newPage(); }
+    bool Active() const { return painter_.isActive(); }
 
 private:
     QPagedPaintDevice& device_;
@@ -198,10 +199,12 @@ PagePlan PlanPages(const Sheet& sheet)
     return plan;
 }
 
-void PaintSheet(const Sheet& sheet, QPagedPaintDevice& device)
+bool PaintSheet(const Sheet& sheet, QPagedPaintDevice& device)
 {
     const PagePlan plan = PlanPages(sheet);
     PagePainter page(device);
+    if (!page.Active())
+        return false;
     const auto keyPages = std::count_if(plan.pages.begin(), plan.pages.end(), [](const auto& p) { return p.key; });
     const int sheetPages = static_cast<int>(plan.pages.size()) - static_cast<int>(keyPages);
     for (std::size_t i = 0; i < plan.pages.size(); ++i) {
@@ -219,6 +222,7 @@ void PaintSheet(const Sheet& sheet, QPagedPaintDevice& device)
             top += BlockHeight(sheet.request.level);
         }
     }
+    return true;
 }
 
 void PrepareFonts()

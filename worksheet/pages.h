@@ -28,8 +28,10 @@ struct PagePlan {
 };
 PagePlan PlanPages(const Sheet& sheet);
 
-// Paints every page onto a device (a printer, a PDF writer), given SheetPageLayout().
-void PaintSheet(const Sheet& sheet, QPagedPaintDevice& device);
+// Paints every page onto a device (a printer, a PDF writer), given SheetPageLayout(). False when
+// the device would not start (a printer that refuses the job, a file it cannot write): nothing
+// was painted.
+bool PaintSheet(const Sheet& sheet, QPagedPaintDevice& device);
 
 // The statement's font, as the pupil's program shows it: Times New Roman in italics, or where a
 // system has none, Liberation Serif. Call PrepareFonts once the application object exists.

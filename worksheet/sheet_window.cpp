@@ -146,22 +146,32 @@ void SheetWindow::Print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     printer_.setPageLayout(SheetPageLayout());
-    if (WithSheet([this](const Sheet& sheet) { PaintSheet(sheet, printer_); }))
-        Tell(QStringLiteral("Fiche n° %1 envoyée à l'imprimante.").arg(number_->value()));
+    bool printed = false;
+    if (!WithSheet([this, &printed](const Sheet& sheet) { printed = PaintSheet(sheet, printer_); }))
+        return;
+    Tell(printed ? QStringLiteral("Fiche n° %1 envoyée à l'imprimante.").arg(number_->value())
+                 : QStringLiteral("La fiche n° %1 n'est pas imprimée : l'impression n'a pas pu commencer.")
+                       .arg(number_->value()));
 }
 
 void SheetWindow::SavePdfFile()
 {
-    QString path =
-        AskPdfPath
-            ? AskPdfPath()
-            : QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer la fiche en PDF"),
-                                           QDir::home().filePath(QStringLiteral("fiche-%1.pdf").arg(number_->value())),
-                                           QStringLiteral("Documents PDF (*.pdf)"));
+    // The dialog adds ".pdf" to a name typed without it before it asks whether to replace a file
+    // of that name: the name it returns is the one the teacher agreed to.
+    QString path;
+    if (AskPdfPath) {
+        path = AskPdfPath();
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Enregistrer la fiche en PDF"), QDir::homePath(),
+                           QStringLiteral("Documents PDF (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(QStringLiteral("fiche-%1.pdf").arg(number_->value()));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().constFirst();
+    }
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
     WithSheet([this, &path](const Sheet& sheet) {
         const QString error = SavePdf(sheet, path);
         Tell(error.isEmpty() ? QStringLiteral("Fiche n° %1 enregistrée dans « %2 ».").arg(number_->value()).arg(path)

@@ -32,7 +32,8 @@ public:
     SheetRequest Request() const;
 
     // Where "Enregistrer en PDF…" writes: by default the path the teacher chooses in the system's
-    // dialog (empty when they cancel). Tests answer in its place.
+    // dialog, ".pdf" added to a name typed without it (empty when they cancel). Tests answer in
+    // its place.
     std::function<QString()> AskPdfPath;
 
     // "Aperçu": opens the preview of the sheet, beside the window, and returns it.

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -133,6 +134,14 @@ void WorksheetTest::aFileThatCannotBeWrittenIsNotWritten()
     QFile written(good);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), PdfBytes(sheet));
+    // A printer that cannot start its job paints nothing and says so.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(missingFolder);
+    QVERIFY(!PaintSheet(sheet, printer));
+    QVERIFY(!QFile::exists(missingFolder));
+    printer.setOutputFileName(dir.filePath(QStringLiteral("imprimee.pdf")));
+    QVERIFY(PaintSheet(sheet, printer));
 }
 
 void WorksheetTest::commandLine_data()
@@ -223,10 +232,11 @@ void WorksheetTest::theWindowPreviewsAndSaves()
     preview->close();
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("lundi"));
+    // The name as the save dialog gives it, its ".pdf" added.
+    const QString path = dir.filePath(QStringLiteral("lundi.pdf"));
     window.AskPdfPath = [&path] { return path; };
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("enregistrer")), Qt::LeftButton);
-    QFile written(path + QStringLiteral(".pdf"));
+    QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), PdfBytes(DrawSheet(request)));
 }
