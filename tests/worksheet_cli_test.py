@@ -182,6 +182,40 @@ else:
           "--pdf with DISPLAY=:%d that does not answer: status %d, %r" % (silent, result.returncode, result.stderr))
     print("--pdf written with a DISPLAY that does not answer")
 
+# --- the same sheet, the same file in every time zone, winter and summer
+
+def xref_points_at_objects(data):
+    """Every object the cross-reference table names starts where it says."""
+    at = data.rindex(b"\nxref\n") + 6
+    first, count = map(int, data[at:data.index(b"\n", at)].split())
+    at = data.index(b"\n", at) + 1
+    for number in range(first, first + count):
+        offset, kind = int(data[at:at + 10]), data[at + 17:at + 18]
+        if kind == b"n" and not data[offset:].startswith(b"%d 0 obj" % number):
+            return False
+        at += 20
+    start = int(data[data.rindex(b"startxref\n") + 10:].split()[0])
+    return data[start:].startswith(b"xref")
+
+
+if LAUNCHER:
+    print("time zones: not tried under Wine, whose clock is the machine's")
+else:
+    made = {}
+    for zone, when in (("UTC", None), ("Europe/Paris", "2026-01-15 12:00:00"), ("Europe/Paris", "2026-07-15 12:00:00"),
+                       ("Pacific/Kiritimati", None)):
+        path = os.path.join(work, "zone.pdf")
+        env = dict(os.environ, TZ=zone)
+        prefix = ["faketime", when] if when else []
+        subprocess.run(prefix + [PROGRAM, "--niveau", "3", "--nombre", "30", "--corrige", "--numero", "77", "--pdf", path],
+                       env=env, capture_output=True, check=True, timeout=300)
+        with open(path, "rb") as f:
+            made[(zone, when)] = f.read()
+        check(xref_points_at_objects(made[(zone, when)]), "TZ=%s %s: the cross-reference table is wrong" % (zone, when))
+    check(len(set(made.values())) == 1, "the same sheet gives different files in different time zones: %s"
+          % [key for key in made])
+    print("the same sheet, the same bytes under TZ=UTC, Europe/Paris (winter, summer) and Pacific/Kiritimati")
+
 # --- bad input: its message, status 2, no file
 
 target = os.path.join(work, "jamais.pdf")
