@@ -71,6 +71,28 @@ inline constexpr std::array<BoxPlace, BoxTable::Count + 1> BoxMap{{
     {4, 0, BoxTerm::ReducedSum},
 }};
 
+// Whether a box is shown only with two products: the second product's, and rows 3 and 4.
+constexpr bool TwoProductsOnly(const BoxPlace& place)
+{
+    return place.product == 2 || place.row >= 3;
+}
+
+// The symbol labels of rows 1 to 4 as the board numbers them, Symbols[1..18]: the number of the
+// label in the window (Label3 is 3), its row, and whether it shows only with two products. Each
+// row's labels are one run, those of a single product first. The window, the web page and the
+// teacher's sheets read it.
+struct SymbolPlace {
+    int label;
+    int row;
+    bool twoProductsOnly;
+};
+inline constexpr std::array<SymbolPlace, 19> SymbolMap{{
+    {0, 0, false}, // [0] is not a symbol
+    {3, 1, false}, {6, 1, false}, {7, 1, false}, {8, 1, true},  {9, 1, true},  {10, 1, true},
+    {11, 1, true}, {12, 1, true}, {13, 1, true}, {14, 1, true}, {4, 2, false}, {15, 2, true},
+    {16, 2, true}, {17, 2, true}, {18, 2, true}, {19, 2, true}, {5, 3, true},  {20, 4, true},
+}};
+
 // The number of the box of a product (1 or 2; 0 for rows 3 and 4) that holds `term`.
 constexpr int BoxNumber(int product, BoxTerm term)
 {

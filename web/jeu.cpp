@@ -80,9 +80,8 @@ TForm1::TForm1(WebView& view, std::uint32_t seed) : view_(view)
 
 void TForm1::FormCreate()
 {
-    static constexpr std::array<int, 18> symbols{3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 4, 15, 16, 17, 18, 19, 5, 20};
     for (std::size_t i = 1; i <= 18; ++i)
-        Symbols[i] = "Label" + std::to_string(symbols[i - 1]);
+        Symbols[i] = "Label" + std::to_string(SymbolMap[i].label);
     for (int i = 1; i <= BoxTable::Count; ++i) {
         edits_[static_cast<std::size_t>(i)] = std::make_unique<TEdit>(view_, i);
         Boxes[static_cast<std::size_t>(i)] = edits_[static_cast<std::size_t>(i)].get();

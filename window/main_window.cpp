@@ -104,11 +104,8 @@ void TForm1::FormCreate(TObject*)
 {
     Random = std::make_unique<ClockRandomSource>();
 
-    const std::array<TLabel*, 18> symbols{Label3,  Label6,  Label7,  Label8,  Label9, Label10,
-                                          Label11, Label12, Label13, Label14, Label4, Label15,
-                                          Label16, Label17, Label18, Label19, Label5, Label20};
-    for (int i = 1; i <= 18; ++i)
-        Symbols[static_cast<std::size_t>(i)] = symbols[static_cast<std::size_t>(i - 1)];
+    for (std::size_t i = 1; i <= 18; ++i)
+        Symbols[i] = findChild<TLabel*>(QStringLiteral("Label%1").arg(SymbolMap[i].label));
 
     const std::array<TAnswerEdit*, 14> boxes{Edit1, Edit2, Edit3,  Edit4,  Edit5,  Edit6,  Edit7,
                                              Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14};

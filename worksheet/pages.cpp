@@ -3,13 +3,17 @@
 
 #include "worksheet/pages.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace algebrino::worksheet {
 
@@ -37,35 +41,95 @@ constexpr qreal Mm(int windowUnits)
 // numbered as on the board, or a symbol.
 struct Item {
     int box; // 0 for a symbol
-    const char* symbol;
+    QString symbol;
     int x, y, width, height;
     bool twoProductsOnly;
 };
-constexpr Item BoxItem(int box, int x, int width, bool two, int y = 0, int height = 39)
+
+// The window's controls by name, with their places and captions, read from its description (the
+// pupil's window is made from the same file).
+struct Control {
+    int x = 0, y = 0, width = 0, height = 0;
+    QString text;
+};
+QHash<QString, Control> WindowControls()
 {
-    return {box, "", x, y, width, height, two};
-}
-constexpr Item Symbol(const char* text, int x, int y, int width, int height, bool two)
-{
-    return {0, text, x, y, width, height, two};
+    QFile file(QStringLiteral(":/window/form1.ui"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::logic_error("the window's description is not in the program");
+    QHash<QString, Control> controls;
+    QXmlStreamReader xml(&file);
+    QString name, property;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("widget")) {
+            name = xml.attributes().value(QLatin1String("name")).toString();
+        } else if (xml.name() == QLatin1String("property")) {
+            property = xml.attributes().value(QLatin1String("name")).toString();
+        } else if (property == QLatin1String("geometry")) {
+            Control& control = controls[name];
+            const auto read = [&xml](const char* element) {
+                xml.readNextStartElement();
+                if (xml.name() != QLatin1String(element))
+                    throw std::logic_error("the window's description has a geometry out of order");
+                return xml.readElementText().toInt();
+            };
+            if (xml.name() == QLatin1String("rect")) {
+                control.x = read("x");
+                control.y = read("y");
+                control.width = read("width");
+                control.height = read("height");
+            }
+            property.clear();
+        } else if (property == QLatin1String("text") && xml.name() == QLatin1String("string")) {
+            controls[name].text = xml.readElementText();
+            property.clear();
+        }
+    }
+    if (xml.hasError())
+        throw std::logic_error("the window's description cannot be read");
+    return controls;
 }
 
-// The four rows, as the pupil's program opens them: row 1 with its × signs, the sign boxes and
-// with two products their parentheses; row 2; rows 3 and 4 with two products only.
-const std::array<std::vector<Item>, 4> Rows{{
-    {Symbol("=", 32, 16, 12, 24, false), Symbol("(", 56, 0, 11, 36, true),  BoxItem(1, 72, 73, false),
-     Symbol("×", 152, 8, 9, 23, false),  BoxItem(2, 168, 73, false),        BoxItem(3, 248, 17, false, 8, 31),
-     BoxItem(4, 272, 73, false),         Symbol("×", 352, 8, 9, 23, false), BoxItem(5, 368, 73, false),
-     Symbol(")", 448, 0, 11, 36, true),  Symbol("+", 464, 8, 8, 23, true),  Symbol("(", 480, 0, 11, 36, true),
-     BoxItem(6, 496, 73, true),          Symbol("×", 576, 8, 9, 23, true),  BoxItem(7, 592, 73, true),
-     BoxItem(8, 672, 17, true, 8, 31),   BoxItem(9, 696, 73, true),         Symbol("×", 776, 8, 9, 23, true),
-     BoxItem(10, 792, 73, true),         Symbol(")", 872, 0, 11, 36, true)},
-    {Symbol("=", 32, 16, 12, 24, false), Symbol("(", 56, 0, 11, 36, true), BoxItem(11, 72, 177, false),
-     Symbol(")", 256, 0, 11, 36, true), Symbol("+", 272, 8, 8, 23, true), Symbol("(", 288, 0, 11, 36, true),
-     BoxItem(12, 304, 177, true), Symbol(")", 488, 0, 11, 36, true)},
-    {Symbol("=", 32, 16, 12, 24, true), BoxItem(13, 72, 281, true)},
-    {Symbol("=", 32, 16, 12, 24, true), BoxItem(14, 72, 177, true)},
-}};
+// The four rows, as the pupil's program opens them: row 1 with its multiplication signs, the sign
+// boxes and with two products their parentheses; row 2; rows 3 and 4 with two products only.
+// Each box and symbol at its place in the window; the window's "x" signs printed "×".
+const std::array<std::vector<Item>, 4>& Rows()
+{
+    static const std::array<std::vector<Item>, 4> rows = [] {
+        const QHash<QString, Control> window = WindowControls();
+        const auto control = [&window](const QString& name) {
+            const auto found = window.constFind(name);
+            if (found == window.constEnd())
+                throw std::logic_error("the window's description lacks a control of the board");
+            return *found;
+        };
+        const std::array<int, 4> firstBoxes{DistributionBox(1), ReducedProductBox(1), ExpandedSumBox, ReducedSumBox};
+        std::array<int, 4> tops{};
+        for (std::size_t row = 0; row < 4; ++row)
+            tops[row] = control(QStringLiteral("Edit%1").arg(firstBoxes[row])).y;
+        std::array<std::vector<Item>, 4> made;
+        for (int box = 1; box <= BoxTable::Count; ++box) {
+            const BoxPlace& place = BoxMap[static_cast<std::size_t>(box)];
+            const Control c = control(QStringLiteral("Edit%1").arg(box));
+            const auto row = static_cast<std::size_t>(place.row - 1);
+            made[row].push_back({box, {}, c.x, c.y - tops[row], c.width, c.height, TwoProductsOnly(place)});
+        }
+        for (std::size_t i = 1; i < SymbolMap.size(); ++i) {
+            const SymbolPlace& place = SymbolMap[i];
+            const Control c = control(QStringLiteral("Label%1").arg(place.label));
+            const auto row = static_cast<std::size_t>(place.row - 1);
+            const QString symbol = c.text == QLatin1String("x") ? QStringLiteral("×") : c.text;
+            made[row].push_back({0, symbol, c.x, c.y - tops[row], c.width, c.height, place.twoProductsOnly});
+        }
+        for (auto& row : made)
+            std::stable_sort(row.begin(), row.end(), [](const Item& a, const Item& b) { return a.x < b.x; });
+        return made;
+    }();
+    return rows;
+}
 
 int RowCount(LevelValue level)
 {
@@ -156,12 +220,12 @@ void PaintExercise(PagePainter& page, const Sheet& sheet, int index, bool key, q
               Qt::AlignLeft | Qt::AlignVCenter);
     for (int row = 0; row < RowCount(sheet.request.level); ++row) {
         const qreal rowTop = top + HeadingHeight + row * Mm(RowPitch);
-        for (const Item& item : Rows[static_cast<std::size_t>(row)]) {
+        for (const Item& item : Rows()[static_cast<std::size_t>(row)]) {
             if (item.twoProductsOnly && !two)
                 continue;
             const QRectF place(Mm(item.x - 32), rowTop + Mm(item.y), Mm(item.width), Mm(item.height));
             if (item.box == 0) {
-                page.Text(place, QString::fromUtf8(item.symbol), PageFont(item.height > 30 ? 18 : 13), Qt::AlignCenter);
+                page.Text(place, item.symbol, PageFont(item.height > 30 ? 18 : 13), Qt::AlignCenter);
                 continue;
             }
             page.Box(place);
