@@ -205,10 +205,15 @@ else:
     for zone, when in (("UTC", None), ("Europe/Paris", "2026-01-15 12:00:00"), ("Europe/Paris", "2026-07-15 12:00:00"),
                        ("Pacific/Kiritimati", None)):
         path = os.path.join(work, "zone.pdf")
-        env = dict(os.environ, TZ=zone)
+        # faketime's library is preloaded before AddressSanitizer's runtime, which a sanitizer
+        # build accepts when told so.
+        asan = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+        env = dict(os.environ, TZ=zone, ASAN_OPTIONS=asan)
         prefix = ["faketime", when] if when else []
-        subprocess.run(prefix + [PROGRAM, "--niveau", "3", "--nombre", "30", "--corrige", "--numero", "77", "--pdf", path],
-                       env=env, capture_output=True, check=True, timeout=300)
+        result = subprocess.run(prefix + [PROGRAM, "--niveau", "3", "--nombre", "30", "--corrige", "--numero", "77",
+                                          "--pdf", path], env=env, capture_output=True, text=True, timeout=300)
+        if not check(result.returncode == 0, "TZ=%s %s: status %d, %s" % (zone, when, result.returncode, result.stderr)):
+            continue
         with open(path, "rb") as f:
             made[(zone, when)] = f.read()
         check(xref_points_at_objects(made[(zone, when)]), "TZ=%s %s: the cross-reference table is wrong" % (zone, when))
