@@ -14,10 +14,11 @@ export async function loadPlaywright(modules) {
   return (await import(pathToFileURL(path.join(modules, "playwright-core", "index.mjs")).href)).default;
 }
 
-// The Chromium of the system: $CHROMIUM, or the first chromium on PATH.
-export function chromiumPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const name of ["chromium", "chromium-browser"]) {
+// A browser of the system: the path in the environment variable `variable`, or the first of
+// `names` on PATH.
+function systemBrowser(variable, names) {
+  if (process.env[variable]) return process.env[variable];
+  for (const name of names) {
     try {
       const found = execFileSync("sh", ["-c", 'command -v "$0"', name], { encoding: "utf8" }).trim();
       if (found && existsSync(found)) return found;
@@ -25,23 +26,15 @@ export function chromiumPath() {
       // not this one
     }
   }
-  throw new Error("no chromium found on PATH (set CHROMIUM to its path)");
+  throw new Error(`no ${names[0]} found on PATH (set ${variable} to its path)`);
 }
+
+// The Chromium of the system: $CHROMIUM, or the first chromium on PATH.
+export const chromiumPath = () => systemBrowser("CHROMIUM", ["chromium", "chromium-browser"]);
 
 // Firefox ESR of the system: $FIREFOX, or firefox-esr or firefox on PATH. Playwright speaks to
 // it in WebDriver BiDi, which Firefox carries itself: no driver to download.
-export function firefoxPath() {
-  if (process.env.FIREFOX) return process.env.FIREFOX;
-  for (const name of ["firefox-esr", "firefox"]) {
-    try {
-      const found = execFileSync("sh", ["-c", 'command -v "$0"', name], { encoding: "utf8" }).trim();
-      if (found && existsSync(found)) return found;
-    } catch {
-      // not this one
-    }
-  }
-  throw new Error("no firefox-esr found on PATH (set FIREFOX to its path)");
-}
+const firefoxPath = () => systemBrowser("FIREFOX", ["firefox-esr", "firefox"]);
 
 export async function launchFirefox(playwright) {
   return playwright.firefox.launch({ channel: "moz-firefox", executablePath: firefoxPath(), headless: true });

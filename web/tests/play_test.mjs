@@ -150,8 +150,8 @@ async function screenshot(name) {
 // Each action is done on the page and told to the oracle; then both boards are compared.
 async function act(action, onPage) {
   steps += 1;
-  counts[action.do + (action.by ? " by " + action.by : "")] =
-    (counts[action.do + (action.by ? " by " + action.by : "")] || 0) + 1;
+  const kind = action.do + (action.by ? " by " + action.by : "");
+  counts[kind] = (counts[kind] || 0) + 1;
   const announcedBefore = (await readBoard(page)).announced.length;
   await onPage();
   if (action.do === "new" && engine === "webkit")
