@@ -96,10 +96,6 @@ public:
     std::array<std::string, 19> Symbols; // Symbols[1..18]: the symbol labels' names
     std::unique_ptr<RandomSource> Random;
 
-    // The level the exercise under way was drawn at, as on the desktop: a level picked during an
-    // exercise counts from the next "Nouvelle consigne" on.
-    LevelValue ExerciseLevel() const { return exerciseLevel_; }
-
 private:
     bool TwoProducts() const { return HasTwoProducts(exerciseLevel_); }
     void OpenBox(int box, bool focused = false);
@@ -107,6 +103,8 @@ private:
 
     WebView& view_;
     std::array<std::unique_ptr<TEdit>, 15> edits_;
+    // The level the exercise under way was drawn at, as on the desktop: a level picked during an
+    // exercise counts from the next "Nouvelle consigne" on.
     LevelValue exerciseLevel_ = StartLevel;
 };
 
