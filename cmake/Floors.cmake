@@ -7,7 +7,7 @@
 #   checking  plain C++, on model
 #   platform  our controls over Qt Widgets, on runtime and Qt, knowing nothing of the rules
 #   window    the exercise window, on all of them
-#   worksheet the teacher's sheets, on model, checking and Qt
+#   worksheet the teacher's sheets, on model, checking, platform and Qt
 #   web       the web edition's window, plain C++ on model and checking (the page is its view)
 # algebrino_check_floors() stops the configuration when a link line or an #include of a floor
 # reaches above it, and the build when an #include does (cmake/FloorIncludes.cmake).

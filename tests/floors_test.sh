@@ -34,7 +34,7 @@ plants=(
 )
 plants+=(
     "worksheet/CMakeLists.txt|target_link_libraries(algebrino_worksheet PRIVATE algebrino_window)|worksheet/CMakeLists.txt"
-    "worksheet/sheet.h|#include \"platform/controls.h\"|worksheet/sheet.h"
+    "worksheet/sheet.h|#include \"window/jeu.h\"|worksheet/sheet.h"
     "web/jeu.cpp|#include \"window/jeu.h\"|web/jeu.cpp"
     "web/jeu.h|#include <QString>|web/jeu.h"
     "web/bindings.cpp|#include \"platform/accessibility.h\"|web/bindings.cpp"

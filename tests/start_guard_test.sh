@@ -5,8 +5,8 @@
 # (DISPLAY), a Wayland compositor (WAYLAND_DISPLAY), or a platform of Qt's own (QT_QPA_PLATFORM:
 # offscreen, a VNC server). Without one, or with an X display that no server holds, it says so
 # in one French sentence that names it as it was started, and ends with status 1 (not the
-# toolkit's abort).
-#   start_guard_test.sh PROGRAM
+# toolkit's abort). The teacher's program shares the guard, with its own sentence.
+#   start_guard_test.sh PROGRAM [SENTENCE]
 set -u
 program=$1
 work=$(mktemp -d)
@@ -19,7 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail=0
-sentence="ALGEBRINO a besoin d'un écran : lancez-le dans une session graphique, ou sans écran avec « xvfb-run $program »."
+sentence=${2:-"ALGEBRINO a besoin d'un écran : lancez-le dans une session graphique, ou sans écran avec « xvfb-run $program »."}
 
 # The program with only the variables given: nothing of the caller's session reaches it. (Run
 # in a subshell: the subshell becomes the program.)

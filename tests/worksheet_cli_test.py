@@ -221,6 +221,103 @@ else:
           % [key for key in made])
     print("the same sheet, the same bytes under TZ=UTC, Europe/Paris (winter, summer) and Pacific/Kiritimati")
 
+# --- versions: one sheet per pupil, then their keys, each the sheet its number gives alone
+
+def read_pages(path):
+    """Each page: (sheet number, key or not, its footer, {exercise: (statement, rows)})."""
+    pages = []
+    for page in pdf_pages(path):
+        number = int(re.search(r"fiche n° (\d+)", page).group(1))
+        footer = re.findall(r"(?:Corrigé – page|Page) \d+ sur \d+", page)
+        exercises = {}
+        current = None
+        for line in page.splitlines():
+            heading = re.match(r"^\s*Exercice (\d+)\s+(\S.*?)\s*$", line)
+            if heading:
+                current = exercises.setdefault(int(heading.group(1)), (heading.group(2).replace(" ", ""), []))
+            elif line.strip().startswith("=") and current is not None:
+                current[1].append(line.split()[1:])
+        pages.append((number, "— corrigé" in page, footer[-1] if footer else "", exercises))
+    return pages
+
+
+VERSIONS, FIRST = 30, 4217
+together = os.path.join(work, "versions.pdf")
+result = run("--niveau", "3", "--nombre", "2", "--corrige", "--numero", str(FIRST), "--versions", str(VERSIONS),
+             "--pdf", together)
+check(result.returncode == 0 and "Fiches n° %d à %d" % (FIRST, FIRST + VERSIONS - 1) in result.stdout,
+      "--versions %d: status %d, said %r %r" % (VERSIONS, result.returncode, result.stdout, result.stderr))
+pages = read_pages(together)
+check([(n, k) for n, k, _, _ in pages] == [(FIRST + v, False) for v in range(VERSIONS)] + [(FIRST + v, True) for v in range(VERSIONS)],
+      "--versions %d: the pages' numbers and keys are %s" % (VERSIONS, [(n, k) for n, k, _, _ in pages]))
+check(all(f in ("Page 1 sur 1", "Corrigé – page 1 sur 1") for _, _, f, _ in pages),
+      "--versions: each version's pages numbered within it: %s" % [f for _, _, f, _ in pages])
+for number, key, _, exercises in pages:
+    if key:
+        sheet_page = next(p for p in pages if p[0] == number and not p[1])
+        for index, (statement, rows) in exercises.items():
+            check(sheet_page[3].get(index, ("",))[0] == statement,
+                  "version %d: the key's exercise %d is not its sheet's" % (number, index))
+            expected = expected_key(parse_statement(statement))
+            check(["".join(r) for r in rows] == ["".join(expected[row]) for row in sorted(expected)],
+                  "version %d, exercise %d (%s): the key's rows %s" % (number, index, statement, rows))
+alone_versions = range(VERSIONS) if not LAUNCHER else (0, VERSIONS // 2, VERSIONS - 1)
+for v in alone_versions:
+    alone = os.path.join(work, "alone.pdf")
+    run("--niveau", "3", "--nombre", "2", "--corrige", "--numero", str(FIRST + v), "--pdf", alone)
+    mine = [p for p in pages if p[0] == FIRST + v]
+    check(read_pages(alone) == mine, "version n° %d differs from the sheet n° %d alone" % (FIRST + v, FIRST + v))
+again = os.path.join(work, "versions-again.pdf")
+run("--niveau", "3", "--nombre", "2", "--corrige", "--numero", str(FIRST), "--versions", str(VERSIONS), "--pdf", again)
+with open(together, "rb") as a, open(again, "rb") as b:
+    check(a.read() == b.read(), "--versions twice: different files")
+check(pdf_title(together) == "Développer et réduire — niveau 3, fiches n° %d à %d" % (FIRST, FIRST + VERSIONS - 1),
+      "--versions: the PDF's title is %r" % pdf_title(together))
+print("--versions %d: %d sheets then their keys, each the sheet its number gives alone (%d compared), the same "
+      "bytes twice" % (VERSIONS, VERSIONS, len(alone_versions)))
+
+# --- a write that fails half-way leaves the old file, or none
+
+def small_disk(script):
+    """Runs a shell script with $DISK a file system of 16 KiB, in a mount name space of its own."""
+    return subprocess.run(["unshare", "--user", "--map-root-user", "--mount", "sh", "-euc",
+                           'DISK=$(mktemp -d); mount -t tmpfs -o size=16k tmpfs "$DISK"; ' + script, "sh", PROGRAM],
+                          capture_output=True, text=True, timeout=300)
+
+
+if LAUNCHER:
+    print("a write failing half-way: not tried under Wine, which cannot mount a small file system")
+elif subprocess.run(["unshare", "--user", "--map-root-user", "--mount", "true"], capture_output=True).returncode != 0:
+    print("SKIPPED: a write failing half-way: this system gives no mount name space (unshare refused)")
+else:
+    # A sheet of 40 exercises with its key is far larger than 16 KiB.
+    result = small_disk('printf ancienne > "$DISK/fiche.pdf"; '
+                        'if "$1" --niveau 4 --nombre 40 --corrige --numero 3 --pdf "$DISK/fiche.pdf" 2>"$DISK/../said"; '
+                        'then echo written; fi; echo "status $?"; cat "$DISK/fiche.pdf"; echo; ls -A "$DISK"')
+    lines = result.stdout.splitlines()
+    check(result.returncode == 0 and "written" not in lines and lines[1:3] == ["ancienne", "fiche.pdf"] and len(lines) == 3,
+          "a write failing half-way on a full disk: %r %r" % (result.stdout, result.stderr))
+    result = small_disk('"$1" --niveau 4 --nombre 40 --corrige --numero 3 --pdf "$DISK/fiche.pdf" || echo "status $?"; '
+                        'ls -A "$DISK"')
+    check(result.stdout.split() == ["status", "2"], "a write failing half-way with no file before: %r %r"
+          % (result.stdout, result.stderr))
+    print("a write failing half-way on a full disk: the old file as it was, or none, status 2")
+
+# --- the window needs a display that answers; without one its French sentence and status 1
+
+if not LAUNCHER:
+    sentence = ("algebrino-fiches a besoin d'un écran pour sa fenêtre ; sans écran, enregistrez la fiche avec "
+                "--pdf FICHIER.")
+    silent = next(n for n in range(97, 200) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
+    for what, variables in (("no display", {}), ("a DISPLAY that does not answer", {"DISPLAY": ":%d" % silent})):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        env.update(variables)
+        result = run("--niveau", "2", env=env)
+        # The toolkit's own notes on the display it tried may come first; the sentence is the last word.
+        check(result.returncode == 1 and result.stderr.strip().splitlines()[-1:] == [sentence],
+              "the window with %s: status %d, said %r" % (what, result.returncode, result.stderr))
+    print("the window without a display, or with one that does not answer: its sentence, status 1")
+
 # --- bad input: its message, status 2, no file
 
 target = os.path.join(work, "jamais.pdf")
@@ -231,6 +328,11 @@ BAD = [
     (["--nombre", "0"], "le nombre d'exercices doit être un nombre de 1 à 40, pas « 0 »"),
     (["--nombre", "41"], "le nombre d'exercices doit être un nombre de 1 à 40, pas « 41 »"),
     (["--numero", "12a"], "le numéro de fiche doit être un nombre de 1 à 999999, pas « 12a »"),
+    (["--versions", "0"], "le nombre de versions doit être un nombre de 1 à 40, pas « 0 »"),
+    (["--versions", "41"], "le nombre de versions doit être un nombre de 1 à 40, pas « 41 »"),
+    (["--numero", "999990", "--versions", "20"],
+     "avec 20 versions, le numéro de la première fiche va au plus jusqu'à 999980, pas « 999990 »"),
+    (["--titre", "Contrôle " * 12], "le titre « %s » est trop long pour tenir sur la ligne de titre" % ("Contrôle " * 12)),
     (["--pdf", target, "--numero"], "l'option --numero attend une valeur"),
     (["--pdf", os.path.join(work, "absent", "fiche.pdf")], "impossible d'écrire « " + os.path.join(work, "absent", "fiche.pdf") + " »"),
     (["--pdf", work], "impossible d'écrire « " + work + " »"),

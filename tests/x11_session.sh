@@ -5,6 +5,7 @@
 # start_display; the display and everything started here go when the script exits.
 convert=/usr/bin/convert # another convert may come first on PATH
 import=/usr/bin/import
+compare=/usr/bin/compare
 
 work=$(mktemp -d)
 cleanup() {

@@ -3,6 +3,9 @@
 
 #include "worksheet/command_line.h"
 
+#include "worksheet/pages.h"
+#include "worksheet/pdf.h"
+
 namespace algebrino::worksheet {
 
 namespace {
@@ -37,7 +40,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             continue;
         }
         const bool takesValue = option == u"--niveau" || option == u"--nombre" || option == u"--numero" ||
-                                option == u"--titre" || option == u"--pdf";
+                                option == u"--titre" || option == u"--pdf" || option == u"--versions";
         if (!takesValue) {
             line.error = QStringLiteral("option inconnue « %1 »").arg(option);
             break;
@@ -70,6 +73,14 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                  .arg(MaxSheetNumber)
                                  .arg(value);
             }
+        } else if (option == u"--versions") {
+            if (const auto versions = WholeNumber(value, MinVersions, MaxVersions))
+                line.request.versions = static_cast<int>(*versions);
+            else
+                line.error = QStringLiteral("le nombre de versions doit être un nombre de %1 à %2, pas « %3 »")
+                                 .arg(MinVersions)
+                                 .arg(MaxVersions)
+                                 .arg(value);
         } else if (option == u"--titre") {
             line.request.title = value;
         } else if (value.isEmpty()) {
@@ -78,6 +89,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             line.pdf = value;
         }
     }
+    if (line.error.isEmpty() && line.numberGiven && line.request.number > HighestFirstNumber(line.request.versions))
+        line.error = QStringLiteral("avec %1 versions, le numéro de la première fiche va au plus jusqu'à %2, pas « %3 »")
+                         .arg(line.request.versions)
+                         .arg(HighestFirstNumber(line.request.versions))
+                         .arg(line.request.number);
     return line;
 }
 
@@ -91,9 +107,11 @@ QString HelpText()
                           "                   1 et 2 un produit, 3 et 4 deux ; 2 et 4 avec des nombres négatifs\n"
                           "  --nombre N       le nombre d'exercices, de %1 à %2 (%3 par défaut)\n"
                           "  --corrige        avec le corrigé, sur des pages à part\n"
-                          "  --titre TEXTE    la ligne de titre (par défaut « %4 »)\n"
+                          "  --titre TEXTE    la ligne de titre (par défaut « %4 ») ; un titre trop long pour la ligne est refusé\n"
                           "  --numero N       le numéro de la fiche, de %5 à %6 : le même numéro donne la même fiche\n"
                           "                   (sans lui, un numéro est tiré au hasard)\n"
+                          "  --versions N     une fiche par élève, de %7 à %8 versions (1 par défaut), numérotées\n"
+                          "                   à partir du numéro de la fiche, puis leurs corrigés dans le même ordre\n"
                           "  --pdf FICHIER    enregistre la fiche dans FICHIER\n"
                           "  --help           affiche cette aide\n"
                           "\n"
@@ -104,7 +122,46 @@ QString HelpText()
         .arg(DefaultExercises)
         .arg(DefaultTitle)
         .arg(MinSheetNumber)
-        .arg(MaxSheetNumber);
+        .arg(MaxSheetNumber)
+        .arg(MinVersions)
+        .arg(MaxVersions);
+}
+
+QString Refusal(const QString& error, bool pointToHelp)
+{
+    QString text = QStringLiteral("algebrino-fiches : %1.\n").arg(error);
+    if (pointToHelp)
+        text += QStringLiteral("Voyez « algebrino-fiches --help ».\n");
+    return text;
+}
+
+Outcome WritePdfFromCommandLine(const CommandLine& line)
+{
+    SheetRequest request = line.request;
+    if (!line.numberGiven)
+        request.number = RandomSheetNumber(request.versions);
+    if (!TitleFits(request.title))
+        return {BadUsage, {},
+                Refusal(QStringLiteral("le titre « %1 » est trop long pour tenir sur la ligne de titre").arg(request.title))};
+    try {
+        const QString error = SavePdf(DrawSheets(request), line.pdf);
+        if (!error.isEmpty())
+            return {BadUsage, {}, Refusal(error, false)};
+    } catch (const KeyRefused& refused) {
+        return {1, {},
+                QStringLiteral("algebrino-fiches : le corrigé serait refusé par le programme de l'élève, "
+                               "aucune fiche n'est écrite (%1).\n")
+                    .arg(QString::fromStdString(refused.what()))};
+    }
+    const QString numbers =
+        request.versions == 1
+            ? QStringLiteral("Fiche n° %1").arg(request.number)
+            : QStringLiteral("Fiches n° %1 à %2").arg(request.number).arg(request.number + request.versions - 1);
+    return {0,
+            QStringLiteral("%1, niveau %2, %3 exercices%4 : %5\n")
+                .arg(numbers, QString::number(request.level), QString::number(request.exercises),
+                     request.withKey ? QStringLiteral(" avec le corrigé") : QString(), line.pdf),
+            {}};
 }
 
 } // namespace algebrino::worksheet

@@ -31,4 +31,19 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 
 QString HelpText();
 
+// What a run says and its exit status.
+struct Outcome {
+    int status = 0;
+    QString out, err;
+};
+
+// Writes the PDF a command line with --pdf asks for, once the application object exists and
+// the fonts are prepared: the sheets of its number, or of a number drawn now; its title measured
+// against the title line. A bad title or file is bad input (BadUsage); a key the checks refuse,
+// a fault of the program, status 1. Every message in French.
+Outcome WritePdfFromCommandLine(const CommandLine& line);
+
+// A refusal as the program says it, with or without the pointer to --help.
+QString Refusal(const QString& error, bool pointToHelp = true);
+
 } // namespace algebrino::worksheet

@@ -7,8 +7,10 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -19,18 +21,22 @@ namespace algebrino::worksheet {
 
 namespace {
 
-// Sizes in millimetres, on the page's printable area (A4 less its margins).
+// Sizes in millimetres. The rows span the printable width of A4 less its margins; a paper whose
+// printable area is narrower cannot hold them.
 constexpr qreal Margin = 15;
-constexpr qreal Width = 210 - 2 * Margin;
-constexpr qreal Height = 297 - 2 * Margin;
+constexpr qreal RowsWidth = 210 - 2 * Margin;
 constexpr qreal HeaderHeight = 14;  // the title line and its rule
 constexpr qreal FooterHeight = 8;   // the page number
 constexpr qreal HeadingHeight = 10; // "Exercice n" and the statement
 constexpr qreal BlockGap = 6;
+constexpr qreal TitleGap = 4; // between the title and the level and number
 
 // The rows keep the pupil's window's proportions: its coordinates, from its "=" signs at 32 to
-// its last parenthesis, span the printable width.
-constexpr qreal Unit = Width / 852.0;
+// its last parenthesis, span the rows' width; a box too narrow for a sign written by hand is
+// widened to MinBoxWidth, what follows it moved on, the whole drawn a little narrower to make
+// room (RowLayout). Heights keep the window's scale.
+constexpr int RowsLeft = 32;
+constexpr qreal Unit = RowsWidth / 852.0;
 constexpr int RowPitch = 48; // one row below the other
 constexpr qreal Mm(int windowUnits)
 {
@@ -96,38 +102,74 @@ QHash<QString, Control> WindowControls()
 // The four rows, as the pupil's program opens them: row 1 with its multiplication signs, the sign
 // boxes and with two products their parentheses; row 2; rows 3 and 4 with two products only.
 // Each box and symbol at its place in the window; the window's "x" signs printed "×".
-const std::array<std::vector<Item>, 4>& Rows()
+std::array<std::vector<Item>, 4> WindowRows()
 {
-    static const std::array<std::vector<Item>, 4> rows = [] {
-        const QHash<QString, Control> window = WindowControls();
-        const auto control = [&window](const QString& name) {
-            const auto found = window.constFind(name);
-            if (found == window.constEnd())
-                throw std::logic_error("the window's description lacks a control of the board");
-            return *found;
-        };
-        const std::array<int, 4> firstBoxes{DistributionBox(1), ReducedProductBox(1), ExpandedSumBox, ReducedSumBox};
-        std::array<int, 4> tops{};
-        for (std::size_t row = 0; row < 4; ++row)
-            tops[row] = control(QStringLiteral("Edit%1").arg(firstBoxes[row])).y;
-        std::array<std::vector<Item>, 4> made;
-        for (int box = 1; box <= BoxTable::Count; ++box) {
-            const BoxPlace& place = BoxMap[static_cast<std::size_t>(box)];
-            const Control c = control(QStringLiteral("Edit%1").arg(box));
-            const auto row = static_cast<std::size_t>(place.row - 1);
-            made[row].push_back({box, {}, c.x, c.y - tops[row], c.width, c.height, TwoProductsOnly(place)});
+    const QHash<QString, Control> window = WindowControls();
+    const auto control = [&window](const QString& name) {
+        const auto found = window.constFind(name);
+        if (found == window.constEnd())
+            throw std::logic_error("the window's description lacks a control of the board");
+        return *found;
+    };
+    const std::array<int, 4> firstBoxes{DistributionBox(1), ReducedProductBox(1), ExpandedSumBox, ReducedSumBox};
+    std::array<int, 4> tops{};
+    for (std::size_t row = 0; row < 4; ++row)
+        tops[row] = control(QStringLiteral("Edit%1").arg(firstBoxes[row])).y;
+    std::array<std::vector<Item>, 4> made;
+    for (int box = 1; box <= BoxTable::Count; ++box) {
+        const BoxPlace& place = BoxMap[static_cast<std::size_t>(box)];
+        const Control c = control(QStringLiteral("Edit%1").arg(box));
+        const auto row = static_cast<std::size_t>(place.row - 1);
+        made[row].push_back({box, {}, c.x, c.y - tops[row], c.width, c.height, TwoProductsOnly(place)});
+    }
+    for (std::size_t i = 1; i < SymbolMap.size(); ++i) {
+        const SymbolPlace& place = SymbolMap[i];
+        const Control c = control(QStringLiteral("Label%1").arg(place.label));
+        const auto row = static_cast<std::size_t>(place.row - 1);
+        const QString symbol = c.text == QLatin1String("x") ? QStringLiteral("×") : c.text;
+        made[row].push_back({0, symbol, c.x, c.y - tops[row], c.width, c.height, place.twoProductsOnly});
+    }
+    for (auto& row : made)
+        std::stable_sort(row.begin(), row.end(), [](const Item& a, const Item& b) { return a.x < b.x; });
+    return made;
+}
+
+bool Narrow(const Item& item, qreal unit)
+{
+    return item.box != 0 && item.width * unit < MinBoxWidth;
+}
+
+// The rows in millimetres: the horizontal scale the widest row allows once its narrow boxes are
+// widened, the same for every row so that they stand as in the window.
+std::array<std::vector<RowItem>, 4> RowLayout()
+{
+    const std::array<std::vector<Item>, 4> window = WindowRows();
+    qreal unit = Unit;
+    for (const auto& row : window) {
+        int span = 0, narrowUnits = 0, narrow = 0;
+        for (const Item& item : row) {
+            span = std::max(span, item.x + item.width - RowsLeft);
+            if (Narrow(item, Unit)) {
+                narrowUnits += item.width;
+                ++narrow;
+            }
         }
-        for (std::size_t i = 1; i < SymbolMap.size(); ++i) {
-            const SymbolPlace& place = SymbolMap[i];
-            const Control c = control(QStringLiteral("Label%1").arg(place.label));
-            const auto row = static_cast<std::size_t>(place.row - 1);
-            const QString symbol = c.text == QLatin1String("x") ? QStringLiteral("×") : c.text;
-            made[row].push_back({0, symbol, c.x, c.y - tops[row], c.width, c.height, place.twoProductsOnly});
+        if (narrow > 0)
+            unit = std::min(unit, (RowsWidth - narrow * MinBoxWidth) / (span - narrowUnits));
+    }
+    std::array<std::vector<RowItem>, 4> rows;
+    for (std::size_t r = 0; r < 4; ++r) {
+        qreal moved = 0; // what the narrow boxes on the left have grown
+        for (const Item& item : window[r]) {
+            const bool narrow = Narrow(item, unit);
+            const qreal width = narrow ? MinBoxWidth : item.width * unit;
+            rows[r].push_back({item.box, item.symbol,
+                               QRectF((item.x - RowsLeft) * unit + moved, Mm(item.y), width, Mm(item.height)),
+                               item.twoProductsOnly});
+            if (narrow)
+                moved += MinBoxWidth - item.width * unit;
         }
-        for (auto& row : made)
-            std::stable_sort(row.begin(), row.end(), [](const Item& a, const Item& b) { return a.x < b.x; });
-        return made;
-    }();
+    }
     return rows;
 }
 
@@ -150,12 +192,45 @@ QFont PageFont(qreal pointSize, bool bold = false)
     return font;
 }
 
+QFont TitleFont()
+{
+    return PageFont(14, true);
+}
+
+QFont LevelFont()
+{
+    return PageFont(11);
+}
+
 QString LevelAndNumber(const SheetRequest& request)
 {
     return QStringLiteral("Niveau %1 · fiche n° %2").arg(request.level).arg(request.number);
 }
 
-// Draws in millimetres on a device of any resolution.
+QString TitleLine(const QString& title, bool key)
+{
+    return key ? title + QStringLiteral(" — corrigé") : title;
+}
+
+// A text's width in millimetres, as a printer lays it out (at 600 dots an inch, unhinted).
+qreal TextWidth(const QString& text, const QFont& font)
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(23622); // 600 dots an inch
+        image.setDotsPerMeterY(23622);
+        return image;
+    }();
+    return QFontMetricsF(font, &device).horizontalAdvance(text) * 25.4 / 600;
+}
+
+// The printable area's size in millimetres.
+QSizeF Printable(const QPageLayout& layout)
+{
+    return layout.paintRect(QPageLayout::Millimeter).size();
+}
+
+// Draws in millimetres, from the printable area's top left, on a device of any resolution.
 class PagePainter {
 public:
     explicit PagePainter(QPagedPaintDevice& device) : device_(device), painter_(&device)
@@ -185,7 +260,7 @@ public:
     }
 
     void Box(const QRectF& mm) { painter_.drawRect(Rect(mm.x(), mm.y(), mm.width(), mm.height())); }
-    void Rule(qreal y) { painter_.drawLine(QPointF(0, y * scale_), QPointF(Width * scale_, y * scale_)); }
+    void Rule(qreal y, qreal width) { painter_.drawLine(QPointF(0, y * scale_), QPointF(width * scale_, y * scale_)); }
     void NewPage() { device_.newPage(); }
     bool Active() const { return painter_.isActive(); }
 
@@ -195,37 +270,40 @@ private:
     qreal scale_ = 1;
 };
 
-// `number` of `count`: the page's place among the sheet's pages, or among the key's, which are
-// numbered apart, as a teacher hands them out apart.
-void PaintHeader(PagePainter& page, const Sheet& sheet, bool key, int number, int count)
+// The title on the left, the level and number on the right, the page's place among its sheet's
+// pages or its key's at the bottom: a teacher hands them out apart.
+void PaintHeader(PagePainter& page, const QSizeF& paper, const Sheet& sheet, const PagePlan::Page& planned)
 {
-    const QString title = key ? sheet.request.title + QStringLiteral(" — corrigé") : sheet.request.title;
-    page.Text({0, 0, Width * 0.65, HeaderHeight - 4}, title, PageFont(14, true), Qt::AlignLeft | Qt::AlignVCenter);
-    page.Text({Width * 0.55, 0, Width * 0.45, HeaderHeight - 4}, LevelAndNumber(sheet.request), PageFont(11),
+    const QString level = LevelAndNumber(sheet.request);
+    const qreal levelWidth = TextWidth(level, LevelFont());
+    page.Text({paper.width() - levelWidth - 1, 0, levelWidth + 1, HeaderHeight - 4}, level, LevelFont(),
               Qt::AlignRight | Qt::AlignVCenter);
-    page.Rule(HeaderHeight - 3);
-    page.Text({0, Height - FooterHeight + 2, Width, FooterHeight - 2},
-              (key ? QStringLiteral("Corrigé – page %1 sur %2") : QStringLiteral("Page %1 sur %2"))
-                  .arg(QString::number(number), QString::number(count)),
+    // The title was measured before: it fits beside the widest number.
+    page.Text({0, 0, paper.width() - levelWidth - TitleGap, HeaderHeight - 4},
+              TitleLine(sheet.request.title, planned.key), TitleFont(), Qt::AlignLeft | Qt::AlignVCenter);
+    page.Rule(HeaderHeight - 3, paper.width());
+    page.Text({0, paper.height() - FooterHeight + 2, paper.width(), FooterHeight - 2},
+              (planned.key ? QStringLiteral("Corrigé – page %1 sur %2") : QStringLiteral("Page %1 sur %2"))
+                  .arg(QString::number(planned.number), QString::number(planned.count)),
               PageFont(9), Qt::AlignCenter);
 }
 
-void PaintExercise(PagePainter& page, const Sheet& sheet, int index, bool key, qreal top)
+void PaintExercise(PagePainter& page, const QSizeF& paper, const Sheet& sheet, int index, bool key, qreal top)
 {
     const SheetExercise& exercise = sheet.exercises[static_cast<std::size_t>(index)];
     const bool two = HasTwoProducts(sheet.request.level);
     page.Text({0, top, 28, HeadingHeight}, QStringLiteral("Exercice %1").arg(index + 1), PageFont(11, true),
               Qt::AlignLeft | Qt::AlignVCenter);
-    page.Text({30, top, Width - 30, HeadingHeight}, QString::fromStdString(exercise.statement), StatementFont(15),
-              Qt::AlignLeft | Qt::AlignVCenter);
+    page.Text({30, top, paper.width() - 30, HeadingHeight}, QString::fromStdString(exercise.statement),
+              StatementFont(15), Qt::AlignLeft | Qt::AlignVCenter);
     for (int row = 0; row < RowCount(sheet.request.level); ++row) {
         const qreal rowTop = top + HeadingHeight + row * Mm(RowPitch);
-        for (const Item& item : Rows()[static_cast<std::size_t>(row)]) {
+        for (const RowItem& item : SheetRow(row + 1)) {
             if (item.twoProductsOnly && !two)
                 continue;
-            const QRectF place(Mm(item.x - 32), rowTop + Mm(item.y), Mm(item.width), Mm(item.height));
+            const QRectF place = item.place.translated(0, rowTop);
             if (item.box == 0) {
-                page.Text(place, item.symbol, PageFont(item.height > 30 ? 18 : 13), Qt::AlignCenter);
+                page.Text(place, item.symbol, PageFont(item.place.height() > Mm(30) ? 18 : 13), Qt::AlignCenter);
                 continue;
             }
             page.Box(place);
@@ -236,6 +314,29 @@ void PaintExercise(PagePainter& page, const Sheet& sheet, int index, bool key, q
     }
 }
 
+// The pages to paint, in order: a printer's page range, and its copies where its system does not
+// make them.
+std::vector<std::size_t> PagesToPaint(const PagePlan& plan, QPagedPaintDevice& device)
+{
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    const bool ranged = printer ? printer->printRange() == QPrinter::PageRange : !device.pageRanges().isEmpty();
+    const QPageRanges ranges = device.pageRanges();
+    std::vector<std::size_t> selected;
+    for (std::size_t i = 0; i < plan.pages.size(); ++i)
+        if (!ranged || ranges.contains(static_cast<int>(i) + 1))
+            selected.push_back(i);
+    const int copies = printer && !printer->supportsMultipleCopies() ? std::max(1, printer->copyCount()) : 1;
+    std::vector<std::size_t> order;
+    if (printer && printer->collateCopies()) {
+        for (int copy = 0; copy < copies; ++copy)
+            order.insert(order.end(), selected.begin(), selected.end());
+    } else {
+        for (std::size_t page : selected)
+            order.insert(order.end(), static_cast<std::size_t>(copies), page);
+    }
+    return order;
+}
+
 } // namespace
 
 QPageLayout SheetPageLayout()
@@ -244,45 +345,82 @@ QPageLayout SheetPageLayout()
                        QPageLayout::Millimeter);
 }
 
-PagePlan PlanPages(const Sheet& sheet)
+bool PaperHoldsSheets(const QPageLayout& layout)
+{
+    const QSizeF paper = Printable(layout);
+    // The rows' width, and the tallest exercise (two products) between the title and the footer.
+    return paper.width() >= RowsWidth - 0.5 &&
+           paper.height() - HeaderHeight - FooterHeight >= BlockHeight(LevelValue{4});
+}
+
+const std::vector<RowItem>& SheetRow(int row)
+{
+    static const std::array<std::vector<RowItem>, 4> rows = RowLayout();
+    if (row < 1 || row > 4)
+        throw std::out_of_range("a sheet has rows 1 to 4");
+    return rows[static_cast<std::size_t>(row - 1)];
+}
+
+bool TitleFits(const QString& title)
+{
+    SheetRequest widest;
+    widest.level = 4;
+    widest.number = MaxSheetNumber;
+    return TextWidth(TitleLine(title, true), TitleFont()) <=
+           RowsWidth - TextWidth(LevelAndNumber(widest), LevelFont()) - TitleGap;
+}
+
+PagePlan PlanPages(const Sheets& sheets, const QPageLayout& layout)
 {
     PagePlan plan;
-    const qreal room = Height - HeaderHeight - FooterHeight;
-    const int perPage = std::max(1, static_cast<int>(room / BlockHeight(sheet.request.level)));
-    const int count = static_cast<int>(sheet.exercises.size());
+    const qreal room = Printable(layout).height() - HeaderHeight - FooterHeight;
+    const bool withKey = !sheets.empty() && sheets.front().request.withKey;
     for (bool key : {false, true}) {
-        if (key && !sheet.request.withKey)
+        if (key && !withKey)
             break;
-        for (int first = 0; first < count; first += perPage) {
-            PagePlan::Page page{key, {}};
-            for (int i = first; i < std::min(count, first + perPage); ++i)
-                page.exercises.push_back(i);
-            plan.pages.push_back(page);
+        for (std::size_t version = 0; version < sheets.size(); ++version) {
+            const Sheet& sheet = sheets[version];
+            const int perPage = std::max(1, static_cast<int>(room / BlockHeight(sheet.request.level)));
+            const int count = static_cast<int>(sheet.exercises.size());
+            const int pages = std::max(1, (count + perPage - 1) / perPage);
+            for (int first = 0, number = 1; first < count; first += perPage, ++number) {
+                PagePlan::Page page{key, static_cast<int>(version), number, pages, {}};
+                for (int i = first; i < std::min(count, first + perPage); ++i)
+                    page.exercises.push_back(i);
+                plan.pages.push_back(page);
+            }
         }
     }
     return plan;
 }
 
-bool PaintSheet(const Sheet& sheet, QPagedPaintDevice& device)
+bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice choice)
 {
-    const PagePlan plan = PlanPages(sheet);
+    const QPageLayout layout = device.pageLayout();
+    if (!PaperHoldsSheets(layout))
+        return false;
+    const PagePlan plan = PlanPages(sheets, layout);
+    std::vector<std::size_t> order;
+    if (choice == PageChoice::All)
+        for (std::size_t i = 0; i < plan.pages.size(); ++i)
+            order.push_back(i);
+    else
+        order = PagesToPaint(plan, device);
+    if (order.empty())
+        return false;
+    const QSizeF paper = Printable(layout);
     PagePainter page(device);
     if (!page.Active())
         return false;
-    const auto keyPages = std::count_if(plan.pages.begin(), plan.pages.end(), [](const auto& p) { return p.key; });
-    const int sheetPages = static_cast<int>(plan.pages.size()) - static_cast<int>(keyPages);
-    for (std::size_t i = 0; i < plan.pages.size(); ++i) {
-        const PagePlan::Page& planned = plan.pages[i];
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const PagePlan::Page& planned = plan.pages[order[i]];
+        const Sheet& sheet = sheets[static_cast<std::size_t>(planned.version)];
         if (i > 0)
             page.NewPage();
-        const int number = static_cast<int>(i) + 1;
-        if (planned.key)
-            PaintHeader(page, sheet, true, number - sheetPages, static_cast<int>(keyPages));
-        else
-            PaintHeader(page, sheet, false, number, sheetPages);
+        PaintHeader(page, paper, sheet, planned);
         qreal top = HeaderHeight;
         for (int index : planned.exercises) {
-            PaintExercise(page, sheet, index, planned.key, top);
+            PaintExercise(page, paper, sheet, index, planned.key, top);
             top += BlockHeight(sheet.request.level);
         }
     }

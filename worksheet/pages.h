@@ -3,35 +3,65 @@
 
 #pragma once
 
-// The pages of a sheet, on A4: at the top of each the title, the level and the sheet's number,
-// at the bottom its number; the exercises, none cut across two pages, each statement followed
-// by the rows a pupil fills in by hand, laid out like the rows of the pupil's program; then, on
-// pages of their own, the key: the same rows filled in.
+// The pages of the sheets: at the top of each the title, the level and the sheet's number, at the
+// bottom its number; the exercises, none cut across two pages, each statement followed by the
+// rows a pupil fills in by hand, laid out like the rows of the pupil's program; then, on pages of
+// their own, the keys: the same rows filled in. Laid out on A4 by default, on any paper whose
+// printable area holds the rows' width and one exercise (Letter, A4 landscape...).
 
 #include "worksheet/sheet.h"
 
 #include <QFont>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QRectF>
+
+#include <vector>
 
 namespace algebrino::worksheet {
 
 QPageLayout SheetPageLayout();
 
-// The pages: the exercises' and, when asked for, the key's, in the order they are printed.
+// Whether the sheets can be laid out on a page: false on paper too small for the rows.
+bool PaperHoldsSheets(const QPageLayout& layout);
+
+// The pages: the versions' sheets in the order of their numbers, then, when asked for, their
+// keys in the same order; in the order they are printed.
 struct PagePlan {
     struct Page {
         bool key = false;
-        std::vector<int> exercises; // indices into the sheet's exercises
+        int version = 0;            // index into the sheets
+        int number = 1, count = 1;  // "Page number sur count", within its version's sheet or key
+        std::vector<int> exercises; // indices into that sheet's exercises
     };
     std::vector<Page> pages;
 };
-PagePlan PlanPages(const Sheet& sheet);
+PagePlan PlanPages(const Sheets& sheets, const QPageLayout& layout = SheetPageLayout());
 
-// Paints every page onto a device (a printer, a PDF writer), given SheetPageLayout(). False when
-// the device would not start (a printer that refuses the job, a file it cannot write): nothing
-// was painted.
-bool PaintSheet(const Sheet& sheet, QPagedPaintDevice& device);
+// Paints the pages onto a device (a printer, a PDF writer) on the paper of its page layout. A
+// printer's page range and, where its system does not make them, its copies are painted as it
+// says. False when the device would not start (a printer that refuses the job, a file it cannot
+// write) or the paper cannot hold the sheets: nothing was painted.
+enum class PageChoice {
+    AsDeviceSays, // a printer's range and copies
+    All,          // every page once: a preview
+};
+bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice choice = PageChoice::AsDeviceSays);
+
+// The rows a pupil fills in, in millimetres from the left of the printable area and from a
+// row's top: row 1 to 4, each box (numbered as on the board) and symbol.
+struct RowItem {
+    int box = 0; // 0 for a symbol
+    QString symbol;
+    QRectF place;
+    bool twoProductsOnly = false;
+};
+const std::vector<RowItem>& SheetRow(int row);
+inline constexpr qreal MinBoxWidth = 7; // mm: room for a sign written by hand
+
+// Whether a title fits the title line of every page, the key's " — corrigé" and the widest
+// level and number beside it.
+bool TitleFits(const QString& title);
 
 // The statement's font, as the pupil's program shows it: Times New Roman in italics, or where a
 // system has none, Liberation Serif. Call PrepareFonts once the application object exists.

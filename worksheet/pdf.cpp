@@ -10,6 +10,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <stdexcept>
+
 namespace algebrino::worksheet {
 
 namespace {
@@ -74,8 +76,15 @@ void FixCreationDate(QByteArray& pdf)
 
 } // namespace
 
-QByteArray PdfBytes(const Sheet& sheet)
+QByteArray PdfBytes(const Sheets& sheets)
 {
+    if (sheets.empty())
+        throw std::invalid_argument("a PDF of no sheet");
+    const SheetRequest& first = sheets.front().request;
+    const QString numbers = sheets.size() == 1 ? QStringLiteral("fiche n° %1").arg(first.number)
+                                               : QStringLiteral("fiches n° %1 à %2")
+                                                     .arg(QString::number(first.number),
+                                                          QString::number(sheets.back().request.number));
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -84,19 +93,25 @@ QByteArray PdfBytes(const Sheet& sheet)
         writer.setPageLayout(SheetPageLayout());
         writer.setResolution(600);
         // One pass over the pattern: a "%1" the teacher typed in the title stays as typed.
-        writer.setTitle(
-            QStringLiteral("%1 — niveau %2, fiche n° %3")
-                .arg(sheet.request.title, QString::number(sheet.request.level), QString::number(sheet.request.number)));
+        writer.setTitle(QStringLiteral("%1 — niveau %2, %3").arg(first.title, QString::number(first.level), numbers));
         writer.setCreator(QStringLiteral("ALGEBRINO – fiches"));
-        PaintSheet(sheet, writer);
+        if (!PaintSheets(sheets, writer))
+            throw std::logic_error("the PDF writer did not start");
     }
     FixCreationDate(pdf);
     return pdf;
 }
 
-QString SavePdf(const Sheet& sheet, const QString& path)
+QString SavePdf(const Sheets& sheets, const QString& path)
 {
-    const QByteArray pdf = PdfBytes(sheet);
+    QByteArray pdf;
+    try {
+        pdf = PdfBytes(sheets);
+    } catch (const std::logic_error&) {
+        return QStringLiteral("le PDF de la fiche n'a pas pu être fait");
+    }
+    // Written beside the path, then put in its place: a write that fails half-way (a full disk)
+    // leaves the old file as it was, or none.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
         const QString reason = file.errorString();

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// A sheet as a PDF file. The same sheet gives the same bytes: the file carries no date of the
+// The sheets as a PDF file, on A4. The same sheet gives the same bytes: the file carries no date of the
 // moment it was made.
 
 #include "worksheet/sheet.h"
@@ -13,10 +13,11 @@
 
 namespace algebrino::worksheet {
 
-QByteArray PdfBytes(const Sheet& sheet);
+QByteArray PdfBytes(const Sheets& sheets);
 
-// Writes the file whole or not at all: nothing is left at the path when it fails. Returns an
+// Writes the file whole or not at all: when it fails, a file that stood at the path is left as
+// it was, and none is made where none stood. Returns an
 // empty text, or the reason in French (a sentence without its full stop).
-QString SavePdf(const Sheet& sheet, const QString& path);
+QString SavePdf(const Sheets& sheets, const QString& path);
 
 } // namespace algebrino::worksheet

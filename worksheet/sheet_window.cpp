@@ -3,6 +3,7 @@
 
 #include "worksheet/sheet_window.h"
 
+#include "platform/accessibility.h"
 #include "worksheet/pages.h"
 #include "worksheet/pdf.h"
 
@@ -16,10 +17,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace algebrino::worksheet {
 
@@ -33,17 +38,31 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent)
     return button;
 }
 
+// A title that would not fit the title line is not taken: the keystroke or the paste is refused,
+// and the window says why.
+class TitleValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override { return TitleFits(input) ? Acceptable : Invalid; }
+};
+
+QString Pages(int count)
+{
+    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+}
+
 } // namespace
 
 SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
-    : QWidget(parent), level_(new QComboBox(this)), exercises_(new QSpinBox(this)),
+    : QWidget(parent), level_(new QComboBox(this)), exercises_(new QSpinBox(this)), versions_(new QSpinBox(this)),
       withKey_(new QCheckBox(QStringLiteral("Avec le &corrigé, sur des pages à part"), this)),
-      title_(new QLineEdit(start.title, this)), number_(new QSpinBox(this)), status_(new QLabel(this)),
-      printer_(QPrinter::HighResolution)
+      title_(new QLineEdit(this)), titleNote_(new QLabel(this)), number_(new QSpinBox(this)), pages_(new QLabel(this)),
+      preview_(nullptr), status_(new QLabel(this)), refresh_(new QTimer(this)), printer_(QPrinter::HighResolution)
 {
     setWindowTitle(QStringLiteral("ALGEBRINO – fiches"));
     printer_.setPageLayout(SheetPageLayout());
     printer_.setDocName(QStringLiteral("ALGEBRINO – fiche"));
+    preview_ = new QPrintPreviewWidget(&printer_, this);
 
     level_->setObjectName(QStringLiteral("niveau"));
     level_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
@@ -51,12 +70,26 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
     exercises_->setObjectName(QStringLiteral("nombre"));
     exercises_->setRange(MinExercises, MaxExercises);
     exercises_->setValue(start.exercises);
+    versions_->setObjectName(QStringLiteral("versions"));
+    versions_->setRange(MinVersions, MaxVersions);
+    versions_->setValue(std::clamp(start.versions, MinVersions, MaxVersions));
+    versions_->setAccessibleDescription(QStringLiteral("Une fiche par élève, numérotées à partir du numéro de la fiche"));
     withKey_->setObjectName(QStringLiteral("corrige"));
     withKey_->setChecked(start.withKey);
     title_->setObjectName(QStringLiteral("titre"));
+    title_->setValidator(new TitleValidator(title_));
+    title_->setText(TitleFits(start.title) ? start.title : DefaultTitle);
+    titleNote_->setObjectName(QStringLiteral("noteTitre"));
+    titleNote_->setWordWrap(true);
     number_->setObjectName(QStringLiteral("numero"));
-    number_->setRange(static_cast<int>(MinSheetNumber), static_cast<int>(MaxSheetNumber));
+    number_->setRange(static_cast<int>(MinSheetNumber), static_cast<int>(HighestFirstNumber(versions_->value())));
     number_->setValue(static_cast<int>(start.number));
+    pages_->setObjectName(QStringLiteral("pages"));
+    pages_->setWordWrap(true);
+    preview_->setObjectName(QStringLiteral("apercu"));
+    preview_->setAccessibleName(QStringLiteral("Aperçu des pages"));
+    preview_->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    preview_->setMinimumSize(420, 560);
     status_->setObjectName(QStringLiteral("etat"));
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -77,27 +110,62 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
     };
     add(QStringLiteral("&Niveau"), level_);
     add(QStringLiteral("Nombre d'e&xercices"), exercises_);
+    add(QStringLiteral("&Versions (une par élève)"), versions_);
     form->addRow(QString(), withKey_);
     add(QStringLiteral("&Titre"), title_);
+    form->addRow(QString(), titleNote_);
     add(QStringLiteral("Numéro de la &fiche"), number_, numberRow);
 
-    auto* preview = Button(QStringLiteral("&Aperçu"), "apercu", this);
     auto* print = Button(QStringLiteral("&Imprimer…"), "imprimer", this);
     auto* save = Button(QStringLiteral("&Enregistrer en PDF…"), "enregistrer", this);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(preview);
     buttons->addWidget(print);
     buttons->addWidget(save);
+    buttons->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
-    layout->addWidget(status_);
+    auto* settings = new QVBoxLayout;
+    settings->addLayout(form);
+    settings->addLayout(buttons);
+    settings->addWidget(status_);
+    settings->addStretch();
+    auto* pages = new QVBoxLayout;
+    pages->addWidget(pages_);
+    pages->addWidget(preview_, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(settings);
+    layout->addLayout(pages, 1);
 
+    // The preview follows once a change is made: a count typed digit by digit is drawn once.
+    refresh_->setSingleShot(true);
+    refresh_->setInterval(120);
+    connect(refresh_, &QTimer::timeout, this, &SheetWindow::Refresh);
+    connect(level_, &QComboBox::currentIndexChanged, this, &SheetWindow::FieldsChanged);
+    connect(exercises_, &QSpinBox::valueChanged, this, &SheetWindow::FieldsChanged);
+    connect(versions_, &QSpinBox::valueChanged, this, [this](int versions) {
+        number_->setMaximum(static_cast<int>(HighestFirstNumber(versions)));
+        FieldsChanged();
+    });
+    connect(withKey_, &QCheckBox::toggled, this, &SheetWindow::FieldsChanged);
+    connect(title_, &QLineEdit::textChanged, this, [this] {
+        titleNote_->clear();
+        FieldsChanged();
+    });
+    connect(title_, &QLineEdit::inputRejected, this, [this] {
+        const QString full = QStringLiteral("Le titre ne peut pas être plus long : il doit tenir sur la ligne de titre.");
+        if (titleNote_->text() != full) {
+            titleNote_->setText(full);
+            platform::Announce(this, full);
+        }
+    });
+    connect(number_, &QSpinBox::valueChanged, this, &SheetWindow::FieldsChanged);
+    connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+        if (drawn_)
+            PaintSheets(sheets_, *printer, PageChoice::All);
+    });
     connect(newNumber, &QPushButton::clicked, this, &SheetWindow::NewNumber);
-    connect(preview, &QPushButton::clicked, this, &SheetWindow::ShowPreview);
     connect(print, &QPushButton::clicked, this, &SheetWindow::Print);
     connect(save, &QPushButton::clicked, this, &SheetWindow::SavePdfFile);
+    Refresh();
 }
 
 SheetRequest SheetWindow::Request() const
@@ -108,56 +176,88 @@ SheetRequest SheetWindow::Request() const
     request.withKey = withKey_->isChecked();
     request.title = title_->text();
     request.number = static_cast<std::uint32_t>(number_->value());
+    request.versions = versions_->value();
     return request;
 }
 
-bool SheetWindow::WithSheet(const std::function<void(const Sheet&)>& use)
+int SheetWindow::PreviewPageCount() const
 {
+    return refresh_->isActive() ? -1 : preview_->pageCount();
+}
+
+void SheetWindow::FieldsChanged()
+{
+    refresh_->start();
+}
+
+bool SheetWindow::Draw()
+{
+    refresh_->stop();
     try {
-        use(DrawSheet(Request()));
-        return true;
+        sheets_ = DrawSheets(Request());
+        drawn_ = true;
     } catch (const KeyRefused& refused) {
+        sheets_.clear();
+        drawn_ = false;
         QMessageBox::critical(this, windowTitle(),
                               QStringLiteral("Le corrigé de cette fiche serait refusé par le programme de l'élève : "
                                              "la fiche n'est pas faite. (%1)")
                                   .arg(QString::fromStdString(refused.what())));
-        return false;
     }
+    return drawn_;
 }
 
-QPrintPreviewDialog* SheetWindow::ShowPreview()
+void SheetWindow::Refresh()
 {
-    auto* dialog = new QPrintPreviewDialog(&printer_, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Aperçu de la fiche n° %1").arg(number_->value()));
-    dialog->resize(900, 1000);
-    connect(dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-        printer->setPageLayout(SheetPageLayout());
-        WithSheet([printer](const Sheet& sheet) { PaintSheet(sheet, *printer); });
-    });
-    dialog->open();
-    return dialog;
+    Draw();
+    const QPageLayout layout = printer_.pageLayout();
+    if (!PaperHoldsSheets(layout)) {
+        pages_->setText(QStringLiteral("Le papier choisi (%1) est trop petit pour la fiche : choisissez A4 ou Letter "
+                                       "en imprimant.")
+                            .arg(layout.pageSize().name()));
+    } else if (drawn_) {
+        const PagePlan plan = PlanPages(sheets_, layout);
+        const auto keyPages = std::count_if(plan.pages.begin(), plan.pages.end(), [](const auto& p) { return p.key; });
+        QString text = QStringLiteral("Aperçu : %1").arg(Pages(static_cast<int>(plan.pages.size())));
+        if (keyPages > 0)
+            text += QStringLiteral(", dont %1 de corrigé").arg(Pages(static_cast<int>(keyPages)));
+        pages_->setText(text + QLatin1Char('.'));
+    }
+    preview_->updatePreview();
 }
 
 void SheetWindow::Print()
 {
-    QPrintDialog dialog(&printer_, this);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la fiche n° %1").arg(number_->value()));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!Draw())
         return;
-    printer_.setPageLayout(SheetPageLayout());
-    bool printed = false;
-    if (!WithSheet([this, &printed](const Sheet& sheet) { printed = PaintSheet(sheet, printer_); }))
+    bool accepted = false;
+    if (AskPrinter) {
+        accepted = AskPrinter(printer_);
+    } else {
+        QPrintDialog dialog(&printer_, this);
+        dialog.setWindowTitle(QStringLiteral("Imprimer la fiche n° %1").arg(number_->value()));
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                          QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+        dialog.setMinMax(1, static_cast<int>(PlanPages(sheets_, printer_.pageLayout()).pages.size()));
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    Refresh(); // the paper the teacher chose
+    if (!accepted)
         return;
-    Tell(printed ? QStringLiteral("Fiche n° %1 envoyée à l'imprimante.").arg(number_->value())
-                 : QStringLiteral("La fiche n° %1 n'est pas imprimée : l'impression n'a pas pu commencer.")
-                       .arg(number_->value()));
+    const QString number = QString::number(number_->value());
+    if (!PaperHoldsSheets(printer_.pageLayout())) {
+        Tell(QStringLiteral("La fiche n° %1 n'est pas imprimée : le papier choisi (%2) est trop petit, elle se met en "
+                            "page sur du A4 ou du Letter.")
+                 .arg(number, printer_.pageLayout().pageSize().name()));
+        return;
+    }
+    const bool printed = PaintSheets(sheets_, printer_);
+    Tell(printed ? QStringLiteral("Fiche n° %1 envoyée à l'imprimante.").arg(number)
+                 : QStringLiteral("La fiche n° %1 n'est pas imprimée : l'impression n'a pas pu commencer.").arg(number));
 }
 
 void SheetWindow::SavePdfFile()
 {
-    // The dialog adds ".pdf" to a name typed without it before it asks whether to replace a file
-    // of that name: the name it returns is the one the teacher agreed to.
     QString path;
     if (AskPdfPath) {
         path = AskPdfPath();
@@ -170,23 +270,22 @@ void SheetWindow::SavePdfFile()
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             path = dialog.selectedFiles().constFirst();
     }
-    if (path.isEmpty())
+    if (path.isEmpty() || !Draw())
         return;
-    WithSheet([this, &path](const Sheet& sheet) {
-        const QString error = SavePdf(sheet, path);
-        Tell(error.isEmpty() ? QStringLiteral("Fiche n° %1 enregistrée dans « %2 ».").arg(number_->value()).arg(path)
-                             : QStringLiteral("La fiche n'est pas enregistrée : %1.").arg(error));
-    });
+    const QString error = SavePdf(sheets_, path);
+    Tell(error.isEmpty() ? QStringLiteral("Fiche n° %1 enregistrée dans « %2 ».").arg(QString::number(number_->value()), path)
+                         : QStringLiteral("La fiche n'est pas enregistrée : %1.").arg(error));
 }
 
 void SheetWindow::NewNumber()
 {
-    number_->setValue(static_cast<int>(RandomSheetNumber()));
+    number_->setValue(static_cast<int>(RandomSheetNumber(versions_->value())));
 }
 
 void SheetWindow::Tell(const QString& text)
 {
     status_->setText(text);
+    platform::Announce(this, text);
 }
 
 } // namespace algebrino::worksheet

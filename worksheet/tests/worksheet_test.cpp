@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The teacher's sheets: drawn by the levels' rules from their number, keyed by the row checks,
-// laid out on whole pages, written as the same PDF every time, and made from the window.
+// laid out on whole pages of the paper chosen, written as the same PDF every time, printed as the
+// print dialog says, and made from the window, whose preview follows its fields.
 
 #include "model/texts.h"
 #include "worksheet/command_line.h"
@@ -19,6 +20,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QLabel>
+#include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,12 +41,19 @@ private slots:
     void initTestCase() { PrepareFonts(); }
     void sheetsFollowTheLevelsRules();
     void theSameNumberDrawsTheSameSheet();
+    void sheetsArePinned_data();
+    void sheetsArePinned();
+    void versionsAreTheSheetsOfTheirNumbers();
     void pagesHoldWholeExercisesAndTheKeyApart();
+    void rowsLeaveRoomForHandwriting();
+    void titlesAreMeasured();
     void thePdfIsTheSameEveryTime();
     void aFileThatCannotBeWrittenIsNotWritten();
+    void printingDoesWhatThePrinterSays();
     void commandLine_data();
     void commandLine();
     void theWindowPreviewsAndSaves();
+    void theWindowPrintsAsTheDialogSays();
 };
 
 void WorksheetTest::sheetsFollowTheLevelsRules()
@@ -83,13 +96,68 @@ void WorksheetTest::theSameNumberDrawsTheSameSheet()
     QCOMPARE(statements(991, 7, 2), std::vector<std::string>(longer.begin(), longer.begin() + 7));
 }
 
+// The statements a number gives, written out: a teacher who reprints the key of n° 4217 after an
+// upgrade gets the key of the pupils' copies. A change of the drawing fails here.
+void WorksheetTest::sheetsArePinned_data()
+{
+    QTest::addColumn<uint>("number");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("statements");
+    QTest::newRow("4217, level 1") << 4217u << 1 << QStringList{"2(7x+3)", "9(5x+4)", "10(4x+6)"};
+    QTest::newRow("4217, level 2") << 4217u << 2 << QStringList{"-7(4x+5)", "10(-6+2x)", "-11(2+8x)"};
+    QTest::newRow("4217, level 3") << 4217u << 3 << QStringList{"2(7x+3)+9(5x+4)", "10(4x+6)+2(11x+3)", "2(4+8x)+6(7+11x)"};
+    QTest::newRow("4217, level 4") << 4217u << 4 << QStringList{"-7(4x+5)+10(-6+2x)", "-11(2+8x)+7(-3+9x)", "-4(-6-6x)+9(-7-3x)"};
+    QTest::newRow("1, level 2") << 1u << 2 << QStringList{"-6(4+6x)", "-2(6-7x)", "-3(2-6x)"};
+    QTest::newRow("999999, level 3") << 999999u << 3 << QStringList{"7(10+7x)+7(8x+4)", "11(9+5x)+6(3+x)", "10(7x+10)+5(1+8x)"};
+}
+
+void WorksheetTest::sheetsArePinned()
+{
+    QFETCH(uint, number);
+    QFETCH(int, level);
+    QFETCH(QStringList, statements);
+    QStringList drawn;
+    for (const SheetExercise& e :
+         DrawSheet({static_cast<LevelValue>(level), int(statements.size()), false, DefaultTitle, number}).exercises)
+        drawn << QString::fromStdString(e.statement);
+    QCOMPARE(drawn, statements);
+}
+
+void WorksheetTest::versionsAreTheSheetsOfTheirNumbers()
+{
+    const Sheets versions = DrawSheets({3, 8, true, DefaultTitle, 4217, 30});
+    QCOMPARE(int(versions.size()), 30);
+    for (int v = 0; v < 30; ++v) {
+        const Sheet alone = DrawSheet({3, 8, true, DefaultTitle, 4217u + uint(v)});
+        QCOMPARE(versions[std::size_t(v)].request.number, 4217u + uint(v));
+        QCOMPARE(versions[std::size_t(v)].exercises.size(), alone.exercises.size());
+        for (std::size_t i = 0; i < alone.exercises.size(); ++i)
+            QCOMPARE(versions[std::size_t(v)].exercises[i].statement, alone.exercises[i].statement);
+    }
+    // Every sheet, then every key, in the order of the numbers, each numbered within its own.
+    const PagePlan plan = PlanPages(versions);
+    const std::size_t perVersion = PlanPages({versions.front()}).pages.size() / 2;
+    QCOMPARE(plan.pages.size(), 60 * perVersion);
+    for (std::size_t i = 0; i < plan.pages.size(); ++i) {
+        const PagePlan::Page& page = plan.pages[i];
+        const bool key = i >= plan.pages.size() / 2;
+        QCOMPARE(page.key, key);
+        QCOMPARE(std::size_t(page.version), (i % (plan.pages.size() / 2)) / perVersion);
+        QCOMPARE(std::size_t(page.number), i % perVersion + 1);
+        QCOMPARE(std::size_t(page.count), perVersion);
+    }
+    // Versions whose last number would pass the highest are refused.
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, DrawSheets({1, 1, false, DefaultTitle, MaxSheetNumber, 2}));
+    QCOMPARE(DrawSheets({1, 1, false, DefaultTitle, HighestFirstNumber(40), 40}).back().request.number, MaxSheetNumber);
+}
+
 void WorksheetTest::pagesHoldWholeExercisesAndTheKeyApart()
 {
     for (LevelValue level : {LevelValue{1}, LevelValue{4}})
         for (bool key : {false, true})
             for (int count : {1, 6, 7, 40}) {
                 const Sheet sheet = DrawSheet({level, count, key, DefaultTitle, 12});
-                const PagePlan plan = PlanPages(sheet);
+                const PagePlan plan = PlanPages({sheet});
                 std::vector<int> sheetOrder, keyOrder;
                 bool keyStarted = false;
                 for (const PagePlan::Page& page : plan.pages) {
@@ -106,19 +174,56 @@ void WorksheetTest::pagesHoldWholeExercisesAndTheKeyApart()
                 QCOMPARE(keyOrder, key ? all : std::vector<int>{});
             }
     // One product takes less room than two: more exercises a page.
-    QVERIFY(PlanPages(DrawSheet({1, 40, false, DefaultTitle, 1})).pages.size() <
-            PlanPages(DrawSheet({3, 40, false, DefaultTitle, 1})).pages.size());
+    QVERIFY(PlanPages(DrawSheets({1, 40, false, DefaultTitle, 1})).pages.size() <
+            PlanPages(DrawSheets({3, 40, false, DefaultTitle, 1})).pages.size());
+}
+
+void WorksheetTest::rowsLeaveRoomForHandwriting()
+{
+    // Every box wide enough to write a sign in by hand; the things of a row in the window's
+    // order, apart, within the printable width of A4 (180 mm).
+    for (int row = 1; row <= 4; ++row) {
+        const std::vector<RowItem>& items = SheetRow(row);
+        QVERIFY(!items.empty());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const QRectF& place = items[i].place;
+            if (items[i].box != 0)
+                QVERIFY2(place.width() >= MinBoxWidth, qPrintable(QStringLiteral("box %1: %2 mm").arg(items[i].box).arg(place.width())));
+            QVERIFY(place.left() >= 0 && place.right() <= 180.001);
+            if (i > 0)
+                QVERIFY2(items[i - 1].place.right() <= place.left() + 0.001,
+                         qPrintable(QStringLiteral("row %1: item %2 overlaps the one before").arg(row).arg(i)));
+        }
+    }
+    // The sign boxes of row 1 (boxes 3 and 8 on the board) were the narrow ones.
+    for (const RowItem& item : SheetRow(1))
+        if (item.box == 3 || item.box == 8)
+            QVERIFY(std::abs(item.place.width() - MinBoxWidth) < 0.001);
+}
+
+void WorksheetTest::titlesAreMeasured()
+{
+    QVERIFY(TitleFits(DefaultTitle));
+    QVERIFY(TitleFits(QStringLiteral("Réduction 5%2 et %1")));
+    QVERIFY(TitleFits(QStringLiteral("Contrôle de mathématiques du lundi")));
+    QVERIFY(!TitleFits(QString(120, QLatin1Char('m'))));
+    // A title at the limit: one character more does not fit.
+    QString title;
+    while (TitleFits(title + QLatin1Char('a')))
+        title += QLatin1Char('a');
+    QVERIFY(title.size() > 30);
+    QVERIFY(!TitleFits(title + QLatin1Char('a')));
 }
 
 void WorksheetTest::thePdfIsTheSameEveryTime()
 {
     const Sheet sheet = DrawSheet({4, 12, true, DefaultTitle, 4217});
-    const QByteArray first = PdfBytes(sheet);
+    const QByteArray first = PdfBytes({sheet});
     QVERIFY(first.startsWith("%PDF-"));
     QVERIFY(first.contains("/CreationDate (D:20000101000000"));
     QTest::qWait(1100); // a second later: a date of the moment would show
-    QCOMPARE(PdfBytes(sheet), first);
-    QVERIFY(PdfBytes(DrawSheet({4, 12, true, DefaultTitle, 4218})) != first);
+    QCOMPARE(PdfBytes({sheet}), first);
+    QVERIFY(PdfBytes(DrawSheets({4, 12, true, DefaultTitle, 4218})) != first);
 }
 
 void WorksheetTest::aFileThatCannotBeWrittenIsNotWritten()
@@ -126,22 +231,155 @@ void WorksheetTest::aFileThatCannotBeWrittenIsNotWritten()
     QTemporaryDir dir;
     const Sheet sheet = DrawSheet({1, 3, false, DefaultTitle, 5});
     const QString missingFolder = dir.filePath(QStringLiteral("absent/fiche.pdf"));
-    QVERIFY(SavePdf(sheet, missingFolder).startsWith(QStringLiteral("impossible d'écrire « ")));
+    QVERIFY(SavePdf({sheet}, missingFolder).startsWith(QStringLiteral("impossible d'écrire « ")));
     QVERIFY(!QFile::exists(missingFolder));
-    QVERIFY(!SavePdf(sheet, dir.path()).isEmpty()); // a folder
+    QVERIFY(!SavePdf({sheet}, dir.path()).isEmpty()); // a folder
     const QString good = dir.filePath(QStringLiteral("fiche.pdf"));
-    QCOMPARE(SavePdf(sheet, good), QString());
+    QCOMPARE(SavePdf({sheet}, good), QString());
     QFile written(good);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), PdfBytes(sheet));
+    QCOMPARE(written.readAll(), PdfBytes({sheet}));
     // A printer that cannot start its job paints nothing and says so.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(missingFolder);
-    QVERIFY(!PaintSheet(sheet, printer));
+    QVERIFY(!PaintSheets({sheet}, printer));
     QVERIFY(!QFile::exists(missingFolder));
     printer.setOutputFileName(dir.filePath(QStringLiteral("imprimee.pdf")));
-    QVERIFY(PaintSheet(sheet, printer));
+    QVERIFY(PaintSheets({sheet}, printer));
+}
+
+namespace {
+
+// The pages of a PDF Qt's writer made: their count, and the size of the first in points.
+struct PdfPages {
+    int count = 0;
+    QSizeF size;
+};
+PdfPages ReadPdfPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString pdf = QString::fromLatin1(file.readAll());
+    PdfPages pages;
+    pages.count = int(pdf.count(QRegularExpression(QStringLiteral("/Type /Page\\b"))));
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(pdf);
+    if (box.hasMatch())
+        pages.size = QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble());
+    return pages;
+}
+
+// The pages' footers, as pdftotext reads them, where this system has it.
+QStringList Footers(const QString& path)
+{
+    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (reader.isEmpty())
+        return {};
+    QProcess process;
+    process.start(reader, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
+    QStringList footers;
+    static const QRegularExpression footer(QStringLiteral("(?:Corrigé – page|Page) \\d+ sur \\d+"));
+    for (const QString& page : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'))) {
+        QString last;
+        for (const QRegularExpressionMatch& m : footer.globalMatch(page))
+            last = m.captured();
+        if (!last.isEmpty())
+            footers << last;
+    }
+    return footers;
+}
+
+bool CanReadText()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+} // namespace
+
+void WorksheetTest::printingDoesWhatThePrinterSays()
+{
+    QTemporaryDir dir;
+    const Sheets sheets = DrawSheets({4, 9, true, DefaultTitle, 4217}); // 3 pages and 3 of the key
+    const QString path = dir.filePath(QStringLiteral("imprimee.pdf"));
+    auto printer = [&path] {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(path);
+        p->setPageLayout(SheetPageLayout());
+        return p;
+    };
+    {
+        auto p = printer(); // every page once
+        QVERIFY(PaintSheets(sheets, *p));
+    }
+    QCOMPARE(ReadPdfPages(path).count, 6);
+    {
+        auto p = printer(); // the key only: pages 4 to 6
+        p->setPrintRange(QPrinter::PageRange);
+        p->setFromTo(4, 6);
+        QVERIFY(PaintSheets(sheets, *p));
+    }
+    QCOMPARE(ReadPdfPages(path).count, 3);
+    if (CanReadText())
+        QCOMPARE(Footers(path), (QStringList{QStringLiteral("Corrigé – page 1 sur 3"), QStringLiteral("Corrigé – page 2 sur 3"),
+                                              QStringLiteral("Corrigé – page 3 sur 3")}));
+    else
+        qInfo("the pages' texts not read back: no pdftotext on this system (under Wine); their count is");
+    {
+        auto p = printer(); // two copies of page 2, collated or not, on a file no system copies
+        p->setPrintRange(QPrinter::PageRange);
+        p->setFromTo(2, 3);
+        p->setCopyCount(2);
+        p->setCollateCopies(true);
+        QVERIFY(!p->supportsMultipleCopies());
+        QVERIFY(PaintSheets(sheets, *p));
+    }
+    QCOMPARE(ReadPdfPages(path).count, 4);
+    if (CanReadText())
+        QCOMPARE(Footers(path), (QStringList{QStringLiteral("Page 2 sur 3"), QStringLiteral("Page 3 sur 3"),
+                                              QStringLiteral("Page 2 sur 3"), QStringLiteral("Page 3 sur 3")}));
+    {
+        auto p = printer();
+        p->setPrintRange(QPrinter::PageRange);
+        p->setFromTo(2, 3);
+        p->setCopyCount(2);
+        p->setCollateCopies(false);
+        QVERIFY(PaintSheets(sheets, *p));
+    }
+    if (CanReadText())
+        QCOMPARE(Footers(path), (QStringList{QStringLiteral("Page 2 sur 3"), QStringLiteral("Page 2 sur 3"),
+                                              QStringLiteral("Page 3 sur 3"), QStringLiteral("Page 3 sur 3")}));
+    // The paper chosen is the paper printed: Letter, 612 × 792 points; A4 in landscape; a paper
+    // too small for the rows is refused, and nothing is printed.
+    {
+        auto p = printer();
+        p->setPageSize(QPageSize(QPageSize::Letter));
+        QVERIFY(PaperHoldsSheets(p->pageLayout()));
+        QVERIFY(PaintSheets(sheets, *p));
+    }
+    const PdfPages letter = ReadPdfPages(path);
+    QCOMPARE(letter.size, QSizeF(612, 792));
+    QCOMPARE(letter.count, 6); // four exercises of two products a page, as on A4
+    {
+        auto p = printer();
+        p->setPageOrientation(QPageLayout::Landscape);
+        QVERIFY(PaintSheets(sheets, *p));
+    }
+    const PdfPages landscape = ReadPdfPages(path);
+    QVERIFY2(landscape.size.width() > landscape.size.height(), "A4 in landscape is not printed so");
+    QVERIFY(landscape.count > 6); // fewer exercises a page
+    QFile::remove(path);
+    {
+        auto p = printer();
+        p->setPageSize(QPageSize(QPageSize::A5));
+        QVERIFY(!PaperHoldsSheets(p->pageLayout()));
+        QVERIFY(!PaintSheets(sheets, *p));
+    }
+    QVERIFY(!QFile::exists(path));
 }
 
 void WorksheetTest::commandLine_data()
@@ -195,50 +433,183 @@ void WorksheetTest::commandLine()
     QCOMPARE(line.pdf, pdf);
 }
 
+namespace {
+
+// The window and its fields, as a teacher reaches them.
+struct TeacherWindow {
+    SheetWindow window;
+    QComboBox* level;
+    QSpinBox* count;
+    QSpinBox* versions;
+    QCheckBox* key;
+    QLineEdit* title;
+    QSpinBox* number;
+    QLabel* status;
+
+    explicit TeacherWindow(const SheetRequest& start) : window(start)
+    {
+        window.show();
+        level = window.findChild<QComboBox*>(QStringLiteral("niveau"));
+        count = window.findChild<QSpinBox*>(QStringLiteral("nombre"));
+        versions = window.findChild<QSpinBox*>(QStringLiteral("versions"));
+        key = window.findChild<QCheckBox*>(QStringLiteral("corrige"));
+        title = window.findChild<QLineEdit*>(QStringLiteral("titre"));
+        number = window.findChild<QSpinBox*>(QStringLiteral("numero"));
+        status = window.findChild<QLabel*>(QStringLiteral("etat"));
+    }
+
+    static void Type(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
+    // The preview's pages once it has followed the last change, and the first statement it shows.
+    int Pages()
+    {
+        if (!QTest::qWaitFor([this] { return window.PreviewPageCount() >= 0; }, 5000))
+            return -1;
+        return window.PreviewPageCount();
+    }
+    QString FirstStatement() const
+    {
+        return QString::fromStdString(window.Previewed().front().exercises.front().statement);
+    }
+};
+
+QString Pin(std::uint32_t number, LevelValue level)
+{
+    return QString::fromStdString(DrawSheet({level, 1, false, DefaultTitle, number}).exercises.front().statement);
+}
+
+} // namespace
+
 void WorksheetTest::theWindowPreviewsAndSaves()
 {
-    SheetWindow window(SheetRequest{});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* level = window.findChild<QComboBox*>(QStringLiteral("niveau"));
-    auto* count = window.findChild<QSpinBox*>(QStringLiteral("nombre"));
-    auto* number = window.findChild<QSpinBox*>(QStringLiteral("numero"));
-    auto* title = window.findChild<QLineEdit*>(QStringLiteral("titre"));
-    QVERIFY(level && count && number && title);
-    level->setCurrentIndex(3);
-    count->selectAll();
-    QTest::keyClicks(count, QStringLiteral("17"));
-    number->selectAll();
-    QTest::keyClicks(number, QStringLiteral("4217"));
-    title->selectAll();
-    QTest::keyClicks(title, QStringLiteral("Devoir du lundi"));
-    auto* key = window.findChild<QCheckBox*>(QStringLiteral("corrige"));
-    key->setFocus();
-    QTest::keyClick(key, Qt::Key_Space);
-    const SheetRequest request = window.Request();
-    QCOMPARE(int(request.level), 4);
-    QCOMPARE(request.exercises, 17);
-    QCOMPARE(request.number, 4217u);
-    QVERIFY(request.withKey);
-    QCOMPARE(request.title, QStringLiteral("Devoir du lundi"));
+    TeacherWindow t({1, 10, false, DefaultTitle, 4217});
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    QVERIFY(t.level && t.count && t.versions && t.key && t.title && t.number && t.status);
+    // The number it was started with: sheet n° 4217 of level 1, six exercises of one product a
+    // page.
+    QCOMPARE(t.window.Request().number, 4217u);
+    QCOMPARE(t.Pages(), 2);
+    QCOMPARE(t.FirstStatement(), QStringLiteral("2(7x+3)"));
 
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("apercu")), Qt::LeftButton);
-    auto* preview = window.findChild<QPrintPreviewDialog*>();
-    QVERIFY(preview);
-    auto* pages = preview->findChild<QPrintPreviewWidget*>();
-    QVERIFY(pages);
-    QTRY_COMPARE(pages->pageCount(), int(PlanPages(DrawSheet(request)).pages.size()));
-    QCOMPARE(PlanPages(DrawSheet(request)).pages.size(), std::size_t{10}); // 5 of exercises, 5 of the key
-    preview->close();
+    // Each field changes the pages at once.
+    t.level->setFocus();
+    QTest::keyClick(t.level, Qt::Key_End); // level 4: four exercises of two products a page
+    QCOMPARE(t.Pages(), 3);
+    QCOMPARE(t.FirstStatement(), QStringLiteral("-7(4x+5)+10(-6+2x)"));
+    TeacherWindow::Type(t.count, QStringLiteral("17"));
+    QCOMPARE(t.Pages(), 5);
+    t.key->setFocus();
+    QTest::keyClick(t.key, Qt::Key_Space);
+    QCOMPARE(t.Pages(), 10);
+    TeacherWindow::Type(t.versions, QStringLiteral("3"));
+    QCOMPARE(t.Pages(), 30);
+    QCOMPARE(int(t.window.Previewed().size()), 3);
+    QCOMPARE(t.window.Previewed().back().request.number, 4219u);
+    TeacherWindow::Type(t.number, QStringLiteral("1"));
+    QCOMPARE(t.Pages(), 30);
+    QCOMPARE(t.FirstStatement(), Pin(1, 4));
+    QVERIFY(t.FirstStatement() != QStringLiteral("-7(4x+5)+10(-6+2x)"));
+    TeacherWindow::Type(t.title, QStringLiteral("Devoir du lundi"));
+    QCOMPARE(t.Pages(), 30);
+    QCOMPARE(t.window.Previewed().front().request.title, QStringLiteral("Devoir du lundi"));
+
+    // The count holds 1 to 40 exercises whatever is typed; versions 1 to 40.
+    TeacherWindow::Type(t.count, QStringLiteral("99"));
+    QVERIFY(t.window.Request().exercises <= MaxExercises);
+    TeacherWindow::Type(t.count, QStringLiteral("0"));
+    QTest::keyClick(t.count, Qt::Key_Tab);
+    QVERIFY(t.window.Request().exercises >= MinExercises);
+    TeacherWindow::Type(t.count, QStringLiteral("17"));
+
+    // "Nouveau numéro" draws a number, another each time.
+    std::set<std::uint32_t> numbers{t.window.Request().number};
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("nouveauNumero")), Qt::LeftButton);
+        numbers.insert(t.window.Request().number);
+    }
+    QCOMPARE(numbers.size(), std::size_t{4});
+    QVERIFY(t.window.Request().number <= HighestFirstNumber(3));
+
+    // A title longer than the line is not taken, and the window says why.
+    TeacherWindow::Type(t.title, QString(150, QLatin1Char('m')));
+    QVERIFY(TitleFits(t.title->text()));
+    QVERIFY(t.title->text().size() > 10);
+    QVERIFY(!TitleFits(t.title->text() + QLatin1Char('m')));
+    QCOMPARE(t.window.findChild<QLabel*>(QStringLiteral("noteTitre"))->text(),
+             QStringLiteral("Le titre ne peut pas être plus long : il doit tenir sur la ligne de titre."));
+    TeacherWindow::Type(t.title, QStringLiteral("Devoir du lundi"));
 
     QTemporaryDir dir;
     // The name as the save dialog gives it, its ".pdf" added.
     const QString path = dir.filePath(QStringLiteral("lundi.pdf"));
-    window.AskPdfPath = [&path] { return path; };
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("enregistrer")), Qt::LeftButton);
+    t.window.AskPdfPath = [&path] { return path; };
+    t.Pages();
+    QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("enregistrer")), Qt::LeftButton);
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readAll(), PdfBytes(DrawSheet(request)));
+    QCOMPARE(written.readAll(), PdfBytes(DrawSheets(t.window.Request())));
+    QCOMPARE(t.status->text(), QStringLiteral("Fiche n° %1 enregistrée dans « %2 ».").arg(t.window.Request().number).arg(path));
+
+    const QString missing = dir.filePath(QStringLiteral("absent/lundi.pdf"));
+    t.window.AskPdfPath = [&missing] { return missing; };
+    QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("enregistrer")), Qt::LeftButton);
+    QVERIFY(t.status->text().startsWith(QStringLiteral("La fiche n'est pas enregistrée : impossible d'écrire « ")));
+}
+
+void WorksheetTest::theWindowPrintsAsTheDialogSays()
+{
+    TeacherWindow t({4, 9, true, DefaultTitle, 4217}); // 3 pages and 3 of the key
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    QCOMPARE(t.Pages(), 6);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("imprimee.pdf"));
+    auto print = [&t](std::function<bool(QPrinter&)> dialog) {
+        t.window.AskPrinter = std::move(dialog);
+        QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("imprimer")), Qt::LeftButton);
+        return t.status->text();
+    };
+    // The key only, on Letter: the paper is kept, and the preview shows it.
+    QCOMPARE(print([&path](QPrinter& printer) {
+                 printer.setOutputFormat(QPrinter::PdfFormat);
+                 printer.setOutputFileName(path);
+                 printer.setPageSize(QPageSize(QPageSize::Letter));
+                 printer.setPrintRange(QPrinter::PageRange);
+                 printer.setFromTo(4, 6);
+                 return true;
+             }),
+             QStringLiteral("Fiche n° 4217 envoyée à l'imprimante."));
+    const PdfPages printed = ReadPdfPages(path);
+    QCOMPARE(printed.count, 3);
+    QCOMPARE(printed.size, QSizeF(612, 792));
+    QCOMPARE(t.Pages(), 6); // the preview shows every page
+    // Cancelled: nothing printed, nothing said.
+    QFile::remove(path);
+    t.status->clear();
+    QCOMPARE(print([](QPrinter&) { return false; }), QString());
+    QVERIFY(!QFile::exists(path));
+    // A paper too small: refused before printing.
+    QCOMPARE(print([&path](QPrinter& printer) {
+                 printer.setOutputFileName(path);
+                 printer.setPrintRange(QPrinter::AllPages);
+                 printer.setPageSize(QPageSize(QPageSize::A5));
+                 return true;
+             }),
+             QStringLiteral("La fiche n° 4217 n'est pas imprimée : le papier choisi (A5) est trop petit, elle se met "
+                            "en page sur du A4 ou du Letter."));
+    QVERIFY(!QFile::exists(path));
+    // A printer that cannot start.
+    const QString missing = dir.filePath(QStringLiteral("absent/imprimee.pdf"));
+    QCOMPARE(print([&missing](QPrinter& printer) {
+                 printer.setOutputFileName(missing);
+                 printer.setPageSize(QPageSize(QPageSize::A4));
+                 return true;
+             }),
+             QStringLiteral("La fiche n° 4217 n'est pas imprimée : l'impression n'a pas pu commencer."));
 }
 
 QTEST_MAIN(WorksheetTest)
