@@ -35,6 +35,6 @@ install(FILES dist/${ALGEBRINO_ID}.desktop dist/${ALGEBRINO_SHEETS_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${ALGEBRINO_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 if(ALGEBRINO_EMBED_FONTS)
-  install(FILES window/fonts/ComicNeue-LICENSE.txt window/fonts/LiberationSerif-LICENSE.txt
+  install(FILES platform/fonts/ComicNeue-LICENSE.txt platform/fonts/LiberationSerif-LICENSE.txt
           DESTINATION ${CMAKE_INSTALL_DOCDIR}/fonts)
 endif()

@@ -55,7 +55,7 @@ echo "screenshot: $shots/package.png"
 fonts=$(grep -oE '/usr/share/fonts/[^ ]+\.(otf|ttf)' "/proc/$app/maps" | sort -u)
 for font in opentype/comic-neue/ComicNeue-Regular.otf truetype/liberation2/LiberationSerif-Italic.ttf; do
     grep -qx "/usr/share/fonts/$font" <<<"$fonts" || fail "the program does not draw with /usr/share/fonts/$font (it uses: $fonts)"
-    cmp -s "/usr/share/fonts/$font" "$source_dir/window/fonts/$(basename "$font")" ||
+    cmp -s "/usr/share/fonts/$font" "$source_dir/platform/fonts/$(basename "$font")" ||
         fail "Debian's $(basename "$font") is not the substitute the window was drawn with"
 done
 click 868 48

@@ -40,6 +40,11 @@ add_test(NAME worksheet_window COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine_ses
                                        ${CMAKE_CURRENT_SOURCE_DIR}/worksheet_window_test.sh $<TARGET_FILE:algebrino-fiches>
                                        ${CMAKE_BINARY_DIR}/screenshots ${PROJECT_SOURCE_DIR}/tools/wine-run.sh)
 set_tests_properties(worksheet_window PROPERTIES TIMEOUT 300 RUN_SERIAL ON)
+# At a command prompt: the console program that cmd waits for, its status and redirected output.
+add_test(NAME worksheet_console COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_console_test.sh
+                                        $<TARGET_FILE:algebrino-fiches-console> $<TARGET_FILE:algebrino-fiches>
+                                        ${PROJECT_SOURCE_DIR}/tools/wine-run.sh)
+set_tests_properties(worksheet_console PROPERTIES TIMEOUT 300)
 
 # What a Windows screen reader receives through UI Automation while a pupil plays with keys only,
 # recorded by a UI Automation core of the tests' own in the Wine prefix.
@@ -49,4 +54,4 @@ add_test(NAME windows_screen_reader
                  ${PROJECT_SOURCE_DIR}/tools/wine-run.sh)
 set_tests_properties(windows_screen_reader PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
 
-algebrino_under_wine(real_window installer worksheet_cli worksheet_window windows_screen_reader)
+algebrino_under_wine(real_window installer worksheet_cli worksheet_window worksheet_console windows_screen_reader)

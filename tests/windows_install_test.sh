@@ -4,7 +4,8 @@
 # The Windows installer as a school deploys it, under Wine: a silent installation per machine,
 # the program started from its Start-menu shortcut and played to the congratulation with real
 # keys and clicks (screenshots kept), the teacher's program started from its own shortcut and its
-# preview opened, then a silent removal that leaves nothing in Program Files.
+# pages shown, its command-line program answering at a prompt, then a silent removal that leaves
+# nothing in Program Files.
 #   windows_install_test.sh MSI SCREENSHOT_DIR
 set -euo pipefail
 msi=$1
@@ -33,7 +34,13 @@ sheets_link=$(find "$WINEPREFIX/drive_c/ProgramData" "$WINEPREFIX/drive_c/users"
 [ -n "$sheets_link" ] || fail "no shortcut « ALGEBRINO – fiches » in the Start menu"
 sheets_shortcut=$(WINEDEBUG=-all winepath -w "$sheets_link" 2>/dev/null)
 bash "$here/wine_session.sh" bash "$here/worksheet_window_test.sh" "$sheets_shortcut" "$shots" "$run" start /wait
-echo "the teacher's program started from its Start-menu shortcut, its preview shown"
+echo "the teacher's program started from its Start-menu shortcut, its pages shown"
+[ -f "$folder/algebrino-fiches.com" ] || fail "no algebrino-fiches.com in Program Files"
+installed=$(WINEDEBUG=-all winepath -w "$folder" 2>/dev/null)
+help=$("$run" cmd /c "cd /d \"$installed\" && algebrino-fiches --help" | tr -d '\r')
+grep -q "^Usage : algebrino-fiches" <<<"$help" ||
+    fail "algebrino-fiches --help at a prompt in the program's folder says: $help"
+echo "at a prompt in the program's folder, algebrino-fiches answers"
 
 "$run" msiexec /x "$(winepath -w "$msi" 2>/dev/null || echo "$msi")" /qn || fail "the silent removal failed"
 [ ! -e "$folder" ] || fail "the removal left $(ls -A "$folder")"

@@ -27,15 +27,15 @@ from pathlib import Path
 # The window's families and the program's own substitutes for them, as the desktop program
 # uses them where the family is not installed: (family, files by style).
 SUBSTITUTES = {
-    "Comic Sans MS": ("Comic Neue", {"": "window/fonts/ComicNeue-Regular.otf"}, "window/fonts/ComicNeue-LICENSE.txt"),
+    "Comic Sans MS": ("Comic Neue", {"": "platform/fonts/ComicNeue-Regular.otf"}, "platform/fonts/ComicNeue-LICENSE.txt"),
     "Times New Roman": (
         "Liberation Serif",
         {
-            "": "window/fonts/LiberationSerif-Regular.ttf",
-            "italic": "window/fonts/LiberationSerif-Italic.ttf",
-            "bold italic": "window/fonts/LiberationSerif-BoldItalic.ttf",
+            "": "platform/fonts/LiberationSerif-Regular.ttf",
+            "italic": "platform/fonts/LiberationSerif-Italic.ttf",
+            "bold italic": "platform/fonts/LiberationSerif-BoldItalic.ttf",
         },
-        "window/fonts/LiberationSerif-LICENSE.txt",
+        "platform/fonts/LiberationSerif-LICENSE.txt",
     ),
 }
 GENERIC = {"Comic Sans MS": "cursive", "Times New Roman": "serif"}

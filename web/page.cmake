@@ -52,10 +52,10 @@ add_custom_command(
           --source-address "${ALGEBRINO_HOMEPAGE}" --output ${page}
   DEPENDS ${rules} make_page.py ${page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
           ${PROJECT_SOURCE_DIR}/window/pictures/bubble.svg ${PROJECT_SOURCE_DIR}/window/icons/window-64.png
-          ${PROJECT_SOURCE_DIR}/window/fonts/ComicNeue-Regular.otf
-          ${PROJECT_SOURCE_DIR}/window/fonts/LiberationSerif-Regular.ttf
-          ${PROJECT_SOURCE_DIR}/window/fonts/LiberationSerif-Italic.ttf
-          ${PROJECT_SOURCE_DIR}/window/fonts/LiberationSerif-BoldItalic.ttf
+          ${PROJECT_SOURCE_DIR}/platform/fonts/ComicNeue-Regular.otf
+          ${PROJECT_SOURCE_DIR}/platform/fonts/LiberationSerif-Regular.ttf
+          ${PROJECT_SOURCE_DIR}/platform/fonts/LiberationSerif-Italic.ttf
+          ${PROJECT_SOURCE_DIR}/platform/fonts/LiberationSerif-BoldItalic.ttf
   COMMENT "Making the page algebrino.html"
   VERBATIM)
 add_custom_target(algebrino_page ALL DEPENDS ${page})

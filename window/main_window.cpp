@@ -8,7 +8,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/exceptions.h"
-#include "window/fonts.h"
+#include "platform/fonts.h"
 #include "window/ui_form1.h"
 
 #include <QShortcut>
@@ -20,9 +20,9 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1>())
 {
     platform::TranslateToolkit(QStringLiteral("fr")); // the window is French, the toolkit's texts too
-    FallbackFonts::Instance().LoadFirstFrame();
+    platform::FallbackFonts::Instance().LoadFirstFrame();
     ui_->setupUi(this);
-    ApplyStoredFonts(this);
+    platform::ApplyStoredFonts(this);
 
     // The 32 x 32 pixel-art icon, and its doubles for screens with twice the pixels; each read
     // only when asked for.

@@ -7,7 +7,7 @@
 #include "model/texts.h"
 #include "platform/accessibility.h"
 #include "window/advice_texts.h"
-#include "window/fonts.h"
+#include "platform/fonts.h"
 #include "window/jeu.h"
 
 namespace algebrino {
@@ -16,7 +16,7 @@ void TForm1::Button1Click(TObject*)
 {
     // The statement, the symbols and the boxes are drawn in fonts that the first frame does
     // not need: read them now rather than at start.
-    FallbackFonts::Instance().LoadStatement();
+    platform::FallbackFonts::Instance().LoadStatement();
     ResetBoard();
     exerciseLevel_ = Level;
     DrawExercise(Exercise, exerciseLevel_, *Random);

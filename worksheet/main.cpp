@@ -25,11 +25,19 @@ using namespace algebrino::worksheet;
 
 int main(int argc, char** argv)
 {
-#ifdef Q_OS_WIN
-    // Started from a command prompt, the messages go to it.
-    if (argc > 1 && AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
-        std::freopen("CONOUT$", "w", stderr);
+#if defined(Q_OS_WIN) && !defined(ALGEBRINO_CONSOLE_PROGRAM)
+    // The windowed program started from a command prompt: its messages go to the prompt's
+    // console, unless they are redirected (a file, a pipe), where they stay.
+    const auto redirected = [](DWORD which) {
+        HANDLE handle = GetStdHandle(which);
+        return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+    };
+    const bool outRedirected = redirected(STD_OUTPUT_HANDLE), errRedirected = redirected(STD_ERROR_HANDLE);
+    if (argc > 1 && !(outRedirected && errRedirected) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!outRedirected)
+            std::freopen("CONOUT$", "w", stdout);
+        if (!errRedirected)
+            std::freopen("CONOUT$", "w", stderr);
     }
 #endif
     const CommandLine line = ParseCommandLine(ProgramArguments(argc, argv));

@@ -3,8 +3,9 @@
 
 #include "worksheet/pages.h"
 
+#include "platform/fonts.h"
+
 #include <QFile>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -429,15 +430,7 @@ bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice cho
 
 void PrepareFonts()
 {
-    const QString family = QStringLiteral("Times New Roman");
-    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
-        return;
-#ifdef ALGEBRINO_EMBED_FONTS
-    for (const char* file : {":/fonts/LiberationSerif-Regular.ttf", ":/fonts/LiberationSerif-Italic.ttf",
-                             ":/fonts/LiberationSerif-BoldItalic.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-#endif
-    QFont::insertSubstitution(family, QStringLiteral("Liberation Serif"));
+    platform::FallbackFonts::Instance().LoadFamily(QStringLiteral("Times New Roman"));
 }
 
 QFont StatementFont(qreal pointSize)

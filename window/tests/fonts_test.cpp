@@ -5,7 +5,7 @@
 // all: the window must still be drawn in them. Otherwise the system's font packages provide them.
 
 #include "testing/board.h"
-#include "window/fonts.h"
+#include "platform/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -30,8 +30,8 @@ void FontsTest::theSubstitutesDrawTheWindow()
     QVERIFY2(families.contains(QStringLiteral("Comic Neue")) && families.contains(QStringLiteral("Liberation Serif")),
              "the system's font packages are installed");
 #endif
-    QCOMPARE(UsedFamily(QStringLiteral("Comic Sans MS")), QStringLiteral("Comic Neue"));
-    QCOMPARE(UsedFamily(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
+    QCOMPARE(platform::UsedFamily(QStringLiteral("Comic Sans MS")), QStringLiteral("Comic Neue"));
+    QCOMPARE(platform::UsedFamily(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
 
     board.Click(board->Button1); // the statement's fonts are read with the first statement
     struct Expected {

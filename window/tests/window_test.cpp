@@ -4,7 +4,7 @@
 // The window as the program opens it: its controls, its start-up state, the level box, colours.
 
 #include "testing/board.h"
-#include "window/fonts.h"
+#include "platform/fonts.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -126,7 +126,7 @@ void WindowTest::controls()
     QCOMPARE(control->parentWidget(), board.form.get());
     QVERIFY2(control->inherits(className.toLatin1().constData()), control->metaObject()->className());
     QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(control->font().family(), UsedFamily(family));
+    QCOMPARE(control->font().family(), platform::UsedFamily(family));
     QCOMPARE(control->font().pixelSize(), pixelHeight);
     QCOMPARE(control->font().italic(), style.contains(u'i'));
     QCOMPARE(control->font().bold(), style.contains(u'b'));

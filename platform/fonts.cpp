@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/fonts.h"
+#include "platform/fonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QVariant>
 
-namespace algebrino {
+namespace algebrino::platform {
 
 FallbackFonts& FallbackFonts::Instance()
 {
@@ -17,8 +17,8 @@ FallbackFonts& FallbackFonts::Instance()
 
 namespace {
 
-// The substitutes' files inside the program. A build for a system that packages these fonts
-// embeds none: the system's font configuration finds them.
+// The substitutes' files inside the program (platform/fonts/). A build for a system that
+// packages these fonts embeds none: the system's font configuration finds them.
 #ifdef ALGEBRINO_EMBED_FONTS
 QStringList ComicNeueFiles()
 {
@@ -79,6 +79,13 @@ void FallbackFonts::LoadStatement()
         Load(fallback);
 }
 
+void FallbackFonts::LoadFamily(const QString& family)
+{
+    for (Fallback& fallback : fallbacks_)
+        if (fallback.family == family)
+            Load(fallback);
+}
+
 QString FallbackFonts::UsedFamily(const QString& family) const
 {
     for (const Fallback& fallback : fallbacks_)
@@ -107,4 +114,4 @@ void ApplyStoredFonts(QWidget* root)
     }
 }
 
-} // namespace algebrino
+} // namespace algebrino::platform

@@ -9,11 +9,11 @@
 
 #include <array>
 
-namespace algebrino {
+namespace algebrino::platform {
 
-// The window is drawn in Comic Sans MS and Times New Roman. Where either is not installed, the
-// program's own close substitutes (Comic Neue, Liberation Serif) are used, so that the window
-// looks the same on every machine. The toolkit's font database belongs to the application, so
+// The programs draw in Comic Sans MS and Times New Roman (the pupil's window both, the teacher's
+// sheets Times New Roman). Where either is not installed, the programs' own close substitutes
+// (Comic Neue, Liberation Serif) are used, so that they look the same on every machine. The toolkit's font database belongs to the application, so
 // the choice is made once per run, when the first window is made; a substitute's files are read
 // when first needed.
 class FallbackFonts {
@@ -25,6 +25,8 @@ public:
     void LoadFirstFrame();
     // Reads the substitutes that the statement, the symbols and the boxes are drawn in.
     void LoadStatement();
+    // Reads the substitute of one family, if it is missing.
+    void LoadFamily(const QString& family);
 
     // The family actually used for a family the window description names.
     QString UsedFamily(const QString& family) const;
@@ -56,4 +58,4 @@ inline QString UsedFamily(const QString& family)
 // since its own font entries know only point sizes.
 void ApplyStoredFonts(QWidget* root);
 
-} // namespace algebrino
+} // namespace algebrino::platform
