@@ -8,7 +8,8 @@ Starts a virtual X display, a D-Bus session with the accessibility bus, a speech
 its own whose only voice writes what it is given into a file, Orca, and the program. Every key
 goes through XTest, as a person's keys do. The pupil learns the statement from what Orca says,
 answers each row wrongly once, listens to the owl, corrects, and goes on to the congratulation,
-at each level from 1 to 4. Each statement's signs are checked as the French voice pronounces
+at each level from 1 to 4 (the play of tests/pupil_play.py, which the Windows screen-reader test
+plays too). Each statement's signs are checked as the French voice pronounces
 them (espeak-ng's sounds of the text speech-dispatcher hands its voice): "moins" for every
 minus, "plus" for every plus; so is a box holding a minus when the focus comes back to it. The
 test fails when Orca does not say what the pupil needs. Every announcement must also reach the
@@ -36,7 +37,8 @@ import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import expansion  # noqa: E402
-from keyboard import keys, replace_text, type_text  # noqa: E402
+import pupil_play  # noqa: E402
+from keyboard import keys  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 VIRTUAL_DISPLAY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testing", "virtual_display.sh")
@@ -285,115 +287,67 @@ try:
         return subprocess.run(["espeak-ng", "-v", "fr", "-q", "-x", "--stdin"], input=text, capture_output=True,
                               text=True, check=True).stdout
 
-    def announced(message):
-        """The owl says `message`: Orca speaks it and shows it on the braille display."""
-        hear(NOTIFICATION + message)
-        brailled(message)
+    class Orca:
+        """What the pupil hears from Orca and reads on braille, for the shared play."""
 
-    def statement_heard():
-        """The statement, read back from what the voice was given, and the products it holds;
-        with what the voice was given of it, and what braille shows of it."""
-        said = hear("Premier facteur, ligne 1")
-        if NOTIFICATION not in said:
-            fail("the statement was not said as the text of a notification: %r" % said)
-        spoken = said[:said.rindex("Premier facteur")].rsplit(NOTIFICATION, 1)[1].strip()
-        # The symbol rules name some signs beside them ("parenthèse gauche("), others in their
-        # place ("pluss", "moins").
-        written = re.sub(r"parenthèse (gauche|droite)", "", spoken)
-        written = re.sub(r"\bpluss?\b", "+", written)
-        written = re.sub(r"\bmoins\b", "-", written).replace(" ", "")
-        try:
-            products = expansion.parse_statement(written)
-        except (ValueError, AttributeError):
-            fail("the statement was not heard as a statement: the voice was given %r" % spoken)
-        # Every sign of the statement is pronounced: "moins" for each minus, "plus" for each plus.
-        heard = sounds(spoken)
-        if heard.count(MINUS) != written.count("-") or heard.count(PLUS) != written.count("+"):
-            fail("the voice does not say every sign of %s: given %r, it says %r" % (written, spoken, heard))
-        # On braille, the statement as written, each minus as "−".
-        shown = written.replace("-", "\u2212")
-        brailled(shown)
-        return written, products, spoken, shown
+        def __init__(self):
+            self.spoken_statement = self.shown_statement = None
 
-    def repeated(spoken, shown, message=None):
-        """F2: the statement again, by speech and on braille, with the owl's message if one shows."""
-        keys("F2")
-        hear(NOTIFICATION + spoken)
-        if message:
-            hear(message)
-        brailled(shown + (". " + message if message else ""))
+        @staticmethod
+        def forbidden(forbid_correction, forbid_message):
+            return (["à corriger"] if forbid_correction else []) + (
+                [NOTIFICATION + forbid_message] if forbid_message else [])
 
-    def play_row(answers, wrong_last, message, next_box=None, coloured=True, minus_in=None, help_key=False,
-                 statement=None):
-        """Types a row with its last box wrong, hears the owl, corrects it and validates. With
-        minus_in, the wrong box's text, as the screen reader reads it back, must be heard with
-        every minus it holds. A wrong box is said to be corrected, and with help_key that F1
-        helps, and only then. With statement, F2 brings it again while the owl's message shows."""
-        for i, answer in enumerate(answers):
-            if i:
-                keys("Tab")
-            type_text(wrong_last if i == len(answers) - 1 else answer)
-        keys("Tab")
-        hear("Valider la ligne bouton", forbid=["à corriger"])  # the row's boxes are not judged yet
-        keys("space")
-        announced(message)
-        if statement:
-            repeated(*statement, message=message)
-        keys("shift+Tab")  # back to the wrong box
-        if coloured:
+        def focus(self, name, forbid_correction=False, forbid_message=None):
+            hear(name, forbid=self.forbidden(forbid_correction, forbid_message))
+
+        def announced(self, message, forbid_correction=False, forbid_message=None):
+            """Orca speaks the message as a notification and shows it on the braille display."""
+            hear(NOTIFICATION + message, forbid=self.forbidden(forbid_correction, forbid_message))
+            brailled(message)
+
+        def statement(self):
+            """The statement, read back from what the voice was given; every sign of it is
+            pronounced, and braille shows it as written, each minus as "−"."""
+            said = hear("Premier facteur, ligne 1")
+            if NOTIFICATION not in said:
+                fail("the statement was not said as the text of a notification: %r" % said)
+            spoken_text = said[:said.rindex("Premier facteur")].rsplit(NOTIFICATION, 1)[1].strip()
+            # The symbol rules name some signs beside them ("parenthèse gauche("), others in their
+            # place ("pluss", "moins").
+            written = re.sub(r"parenthèse (gauche|droite)", "", spoken_text)
+            written = re.sub(r"\bpluss?\b", "+", written)
+            written = re.sub(r"\bmoins\b", "-", written).replace(" ", "")
+            try:
+                products = expansion.parse_statement(written)
+            except (ValueError, AttributeError):
+                fail("the statement was not heard as a statement: the voice was given %r" % spoken_text)
+            # "moins" for each minus, "plus" for each plus.
+            pronounced = sounds(spoken_text)
+            if pronounced.count(MINUS) != written.count("-") or pronounced.count(PLUS) != written.count("+"):
+                fail("the voice does not say every sign of %s: given %r, it says %r" % (written, spoken_text, pronounced))
+            self.spoken_statement, self.shown_statement = spoken_text, written.replace("-", "\u2212")
+            brailled(self.shown_statement)
+            return written, products
+
+        def statement_again(self, message):
+            hear(NOTIFICATION + self.spoken_statement)
+            if message:
+                hear(message)
+            brailled(self.shown_statement + (". " + message if message else ""))
+
+        def wrong_box(self, text, hint_key):
             said = hear("réponse à corriger")
             time.sleep(1)
             told_help = spoken()[heard:heard + 40].lstrip(" ,").startswith("aide avec F")
-            if told_help != help_key:
-                fail("the wrong box %s F1: %r" % ("does not tell" if help_key else "tells of", spoken()[heard - 60:]))
-            if minus_in and sounds(said).count(MINUS) < minus_in.count("-"):
-                fail("the box holding %s is not read with its minus signs: %r" % (minus_in, said))
-        replace_text(answers[-1])
-        keys("Tab", "space")
-        if next_box:
-            # The row is right now: no box of it is to be corrected, and the owl does not repeat itself.
-            hear(next_box, forbid=["à corriger", NOTIFICATION + message])
+            if told_help != hint_key:
+                fail("the wrong box %s F1: %r" % ("does not tell" if hint_key else "tells of", spoken()[heard - 60:]))
+            if sounds(said).count(MINUS) < text.count("-"):
+                fail("the box holding %s is not read with its minus signs: %r" % (text, said))
 
-    errors = "Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous corriger."
-    # Orca reads the closing "..." as "points de suspension".
-    reduce = ("Réduisez les deux produits en faisant attention éventuellement aux signes, en n'écrivant pas "
-              "d'espaces")
-    congratulation = "Félicitations ! Vous avez correctement développé l'expression."
-
-    def exercise(level):
-        # To the level box, choose, back to "Nouvelle consigne" and press it.
-        keys("Tab")
-        hear("Niveau liste déroulante")
-        replace_text(str(level))
-        keys("shift+Tab")
-        hear("Nouvelle consigne bouton")
-        keys("space")
-        text, products, spoken_statement, shown_statement = statement_heard()
-        print("level %d, statement heard: %s" % (level, text))
-        repeated(spoken_statement, shown_statement)
-        keys("F1")
-        announced("Cette fenêtre doit contenir le facteur qui est distribué.")
-        rows = expansion.rows(products)
-        play_row(rows[1], rows[1][-1] + "0", errors, "Premier produit réduit, ligne 2", help_key=True,
-                 statement=(spoken_statement, shown_statement))
-        keys("F1")
-        announced(reduce)
-        # A wrong reduced product with a minus of its own, read back when the focus returns to it.
-        wrong = "-" + rows[2][-1]
-        if level <= 2:
-            play_row(rows[2], wrong, reduce, minus_in=wrong, help_key=True)
-            hear(NOTIFICATION + congratulation, forbid=["à corriger", NOTIFICATION + reduce])
-            brailled(congratulation)
-            return
-        play_row(rows[2], wrong, errors, "Produits réduits à la suite, ligne 3", minus_in=wrong, help_key=True)
-        play_row(rows[3], rows[3][0] + "+", "Ce n'est pas la réponse attendue. Réécrivez l'expression obtenue",
-                 "Somme réduite, ligne 4")
-        play_row(rows[4], "00", "Ce n'est pas la réponse attendue. Réduisez la somme", coloured=False)
-        hear(NOTIFICATION + congratulation, forbid=["à corriger", NOTIFICATION + "Ce n'est pas"])
-        brailled(congratulation)
-
+    orca = Orca()
     for level in (1, 2, 3, 4):
-        exercise(level)
+        print("level %d, statement heard: %s" % (level, pupil_play.exercise(orca, level)))
         # The congratulation took "Valider" away: the focus stays with the window. Tab leads in again.
         keys("Tab")
         hear("Nouvelle consigne bouton")

@@ -14,6 +14,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; status=1; }
 status=0
+# What Windows reads to know whether a prompt waits: the console program is one (CUI), the
+# Start menu's is windowed (GUI), which PowerShell and an interactive cmd do not wait for.
+subsystem() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^Subsystem\s.*(\(.*\))$/\1/p'; }
+[ "$(subsystem "$console")" = "Windows CUI" ] || fail "$console is not a console program: $(subsystem "$console")"
+[ "$(subsystem "$windowed")" = "Windows GUI" ] || fail "$windowed is not a windowed program: $(subsystem "$windowed")"
 cp "$console" "$work/algebrino-fiches.com"
 cp "$windowed" "$work/algebrino-fiches.exe"
 # A batch file as a deployment script is written: CRLF line ends.

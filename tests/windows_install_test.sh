@@ -37,7 +37,10 @@ bash "$here/wine_session.sh" bash "$here/worksheet_window_test.sh" "$sheets_shor
 echo "the teacher's program started from its Start-menu shortcut, its pages shown"
 [ -f "$folder/algebrino-fiches.com" ] || fail "no algebrino-fiches.com in Program Files"
 installed=$(WINEDEBUG=-all winepath -w "$folder" 2>/dev/null)
-help=$("$run" cmd /c "cd /d \"$installed\" && algebrino-fiches --help" | tr -d '\r')
+script=$(mktemp --suffix=.bat)
+printf '@echo off\r\ncd /d "%s"\r\nalgebrino-fiches --help\r\n' "$installed" >"$script"
+help=$("$run" cmd /c "$(WINEDEBUG=-all winepath -w "$script" 2>/dev/null)" | tr -d '\r')
+rm -f "$script"
 grep -q "^Usage : algebrino-fiches" <<<"$help" ||
     fail "algebrino-fiches --help at a prompt in the program's folder says: $help"
 echo "at a prompt in the program's folder, algebrino-fiches answers"

@@ -10,7 +10,9 @@ focused element's name and description, as its provider gives them) and every no
 (text, kind, processing). A stand-in screen reader asks the window for its element, as NVDA
 does, which starts Qt's bridge. The pupil learns the statement from the notification, answers
 each row wrongly once, hears the owl, corrects, and goes on to the congratulation, at levels 1
-and 4; then closes the owl's bubble with "OK" and leaves with "Quitter".
+and 4 (the play of tests/pupil_play.py, which the Orca test plays too); between them a
+dictation tool fills an exercise's boxes; then the pupil closes the owl's bubble with "OK" and
+leaves with "Quitter".
 
 At each step the test checks what a screen reader would say and that NVDA's rules cut none of
 it: NVDA stops speaking when the focus moves and when a notification asks for the most recent
@@ -31,7 +33,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import expansion  # noqa: E402
 import keyboard  # noqa: E402
-from keyboard import keys, replace_text, type_text  # noqa: E402
+import pupil_play  # noqa: E402
+from keyboard import keys  # noqa: E402
 
 keyboard.pace(80, 0.2)
 PROGRAM, CORE, READER, WINE_RUN = (os.path.abspath(a) for a in sys.argv[1:5])
@@ -151,78 +154,64 @@ try:
         fail("the window never answered the screen reader's WM_GETOBJECT")
     receive("root", lambda e: e[1] == "ALGEBRINO")
 
-    errors = "Il y a des erreurs. Un double-clic sur une case colorée peut vous aider à vous corriger."
-    reduce = "Réduisez les deux produits en faisant attention éventuellement aux signes"
-    congratulation = "Félicitations ! Vous avez correctement développé l'expression."
+    class Recorded:
+        """What a UI Automation screen reader receives, as the recording core writes it down, for
+        the shared play."""
 
-    def statement_received():
-        """The statement after "Nouvelle consigne": the first box takes the focus, and only then
-        comes the notification, so that NVDA says the box's name and then the statement, whole."""
-        focus_on("Premier facteur, ligne 1")
-        spoken = receive("notification", announced)[0][4]
-        if "-" in spoken:
-            fail("a minus of the statement reaches the screen reader as '-', which is not said: %r" % spoken)
-        written = spoken.replace("\u2212", "-")
-        try:
-            products = expansion.parse_statement(written)
-        except (ValueError, AttributeError):
-            fail("the notification after 'Nouvelle consigne' is not the statement: %r" % spoken)
-        return written, products
+        def __init__(self):
+            self.statement_text = None
 
-    def play_row(answers, wrong_last, message, next_box=None, hint_key=True, coloured=True):
-        """Types a row with its last box wrong, hears the owl, goes back to the wrong box (described
-        as to be corrected, with the key of its hint on rows 1 and 2, its text read with every minus
-        as "−"), corrects it and validates."""
-        for i, answer in enumerate(answers):
-            if i:
-                keys("Tab")
-            type_text(wrong_last if i == len(answers) - 1 else answer)
-        keys("Tab")
-        focus_on("Valider la ligne", forbid=no_correction)  # the row's boxes are not judged yet
-        keys("space")
-        notified(message)
-        keys("shift+Tab")
-        if coloured:
+        @staticmethod
+        def forbidden(forbid_correction, forbid_message):
+            def forbid(event):
+                if forbid_correction and no_correction(event):
+                    return no_correction(event)
+                if forbid_message and event[0] == "notification" and event[4].startswith(forbid_message):
+                    return "the owl's message again"
+                return None
+            return forbid
+
+        def focus(self, name, forbid_correction=False, forbid_message=None):
+            focus_on(name, forbid=self.forbidden(forbid_correction, forbid_message))
+
+        def announced(self, message, forbid_correction=False, forbid_message=None):
+            notified(message, forbid=self.forbidden(forbid_correction, forbid_message))
+
+        def statement(self):
+            """The first box takes the focus, and only then comes the notification, so that NVDA
+            says the box's name and then the statement, whole; each minus as "−", which is said."""
+            focus_on("Premier facteur, ligne 1")
+            spoken = receive("notification", announced)[0][4]
+            if "-" in spoken:
+                fail("a minus of the statement reaches the screen reader as '-', which is not said: %r" % spoken)
+            written = spoken.replace("\u2212", "-")
+            try:
+                products = expansion.parse_statement(written)
+            except (ValueError, AttributeError):
+                fail("the notification after 'Nouvelle consigne' is not the statement: %r" % spoken)
+            self.statement_text = spoken
+            return written, products
+
+        def statement_again(self, message):
+            wanted = self.statement_text + (". " + message if message else "")
+            event = notified(self.statement_text)
+            if not event[4].startswith(wanted):
+                fail("F2 announced %r, not %r" % (event[4], wanted))
+
+        def wrong_box(self, text, hint_key):
+            """Described as to be corrected, with the key of its hint on rows 1 and 2; its text
+            read with every minus as "−"."""
             box = receive("focus", lambda e: True)[0]
             wanted = "réponse à corriger, aide avec F1" if hint_key else "réponse à corriger"
             if box[2] != wanted:
                 fail("the wrong box %r is described %r, not %r" % (box[1], box[2], wanted))
-            # Its text as a screen reader reads it: each minus as "−", which is said "moins".
-            if box[4] != wrong_last.replace("-", "\u2212"):
-                fail("the wrong box holding %r is read %r" % (wrong_last, box[4]))
-        replace_text(answers[-1])
-        keys("Tab", "space")
-        if next_box:
-            # The row is right now: no box of it is to be corrected, and the owl does not repeat itself.
-            focus_on(next_box, forbid=lambda e: no_correction(e) or (
-                e[0] == "notification" and e[4].startswith(message) and "the owl's message again"))
+            if box[4] != text.replace("-", "\u2212"):
+                fail("the wrong box holding %r is read %r" % (text, box[4]))
+
+    reader = Recorded()
 
     def exercise(level):
-        keys("Tab")
-        focus_on("Niveau")
-        replace_text(str(level))
-        keys("shift+Tab")
-        focus_on("Nouvelle consigne")
-        keys("space")
-        text, products = statement_received()
-        print("level %d, statement received: %s" % (level, text))
-        keys("F1")
-        notified("Cette fenêtre doit contenir le facteur qui est distribué.")
-        rows = expansion.rows(products)
-        play_row(rows[1], rows[1][-1] + "0", errors, "Premier produit réduit, ligne 2")
-        keys("F1")
-        notified(reduce)
-        wrong = "-" + rows[2][-1]
-        if level <= 2:
-            play_row(rows[2], wrong, reduce)
-            notified(congratulation, forbid=lambda e: no_correction(e) or (
-                e[0] == "notification" and e[4].startswith(reduce) and "the owl's message again"))
-            return
-        play_row(rows[2], wrong, errors, "Produits réduits à la suite, ligne 3")
-        play_row(rows[3], rows[3][0] + "+", "Ce n'est pas la réponse attendue. Réécrivez l'expression obtenue",
-                 "Somme réduite, ligne 4", hint_key=False)
-        play_row(rows[4], "00", "Ce n'est pas la réponse attendue. Réduisez la somme", coloured=False)
-        notified(congratulation, forbid=no_correction)
+        print("level %d, statement received: %s" % (level, pupil_play.exercise(reader, level)))
 
     def fill(entries):
         """What a dictation or switch-access tool will write, by the names of the boxes that are to
@@ -240,7 +229,7 @@ try:
         it wrote, the row is judged on it, and a frozen box is read-only to the tool and keeps its
         text."""
         keys("space")
-        text, products = statement_received()
+        text, products = reader.statement()
         print("level 1, statement received for a dictation tool: %s" % text)
         rows = expansion.rows(products)
         names = ["Premier facteur", "Premier terme", "Premier signe", "Deuxième facteur", "Deuxième terme"]
@@ -274,7 +263,7 @@ try:
         keys("Tab")
         focus_on("Valider la ligne")
         keys("space")
-        notified(congratulation, forbid=no_correction)
+        notified(pupil_play.CONGRATULATION, forbid=no_correction)
 
     exercise(1)
     keys("Tab")  # the congratulation took "Valider" away: Tab leads in again
