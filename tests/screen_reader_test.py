@@ -22,7 +22,10 @@ of the same user runs (someone's own screen reader), the test waits its turn, an
 skipped when the turn does not come. Every process it starts carries a mark in its environment;
 at the end it ends them all, and fails when one of them is still there.
 
-    screen_reader_test.py PROGRAM
+Then the teacher's program, when it is given: its announcements (a title too long, the sheet
+saved) reach Orca's speech and braille.
+
+    screen_reader_test.py PROGRAM [TEACHERS_PROGRAM]
 """
 import os
 import re
@@ -37,10 +40,17 @@ import tty
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import expansion  # noqa: E402
+import keyboard  # noqa: E402
 import pupil_play  # noqa: E402
-from keyboard import keys  # noqa: E402
+from keyboard import keys, replace_text, type_text  # noqa: E402
+
+# At a pupil's pace, not faster: with keys 60 ms apart Orca now and then loses the focus event of
+# the Tab that follows a box's last character (the focus is on "Valider la ligne", as AT-SPI
+# says, and Orca says nothing of it).
+keyboard.pace(120, 0.25)
 
 PROGRAM = os.path.abspath(sys.argv[1])
+FICHES = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None  # the teacher's program
 VIRTUAL_DISPLAY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testing", "virtual_display.sh")
 work = tempfile.mkdtemp(prefix="algebrino-orca.")
 spoken_file = os.path.join(work, "spoken.txt")
@@ -353,6 +363,34 @@ try:
         hear("Nouvelle consigne bouton")
     print("Orca said everything the pupil needed, every sign of the statements among it, and showed every "
           "announcement on braille, at levels 1 to 4")
+
+    if FICHES:
+        # The teacher's program, with the keyboard only: a title too long is refused and the
+        # window says why; "Enregistrer en PDF…" (Alt+E) asks where, and the status says it is
+        # written. Both reach Orca's speech and braille as announcements.
+        start([FICHES, "--niveau", "2", "--numero", "4217"], "fiches.log", env=env)
+        sheets = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^ALGEBRINO – fiches$"],
+                                capture_output=True, text=True, timeout=30).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", sheets], check=True)
+        hear("Niveau")
+        keys("alt+t")
+        hear("Titre")
+        keys("End")
+        type_text("m" * 60)
+        # The symbol rules name the colon beside it ("deux points :").
+        hear(NOTIFICATION + "Le titre ne peut pas être plus long")
+        brailled("Le titre ne peut pas être plus long : il doit tenir sur la ligne de titre.")
+        keys("alt+e")
+        hear("Enregistrer la fiche en PDF")
+        target = os.path.join(work, "fiche.pdf")
+        replace_text(target)
+        keys("Return")
+        hear_pattern(NOTIFICATION.replace(".", r"\.") + r"Fiche n\W*4217 enregistrée dans", seconds=30)
+        brailled("Fiche n° 4217 enregistrée dans « %s »." % target)
+        with open(target, "rb") as f:
+            if not f.read(5) == b"%PDF-":
+                fail("the sheet saved from the teacher's window is not a PDF")
+        print("Orca told the teacher that the title was full and that the sheet was saved")
 finally:
     try:
         os.kill(dbus_pid, signal.SIGTERM)
