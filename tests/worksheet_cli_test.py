@@ -115,13 +115,32 @@ for level, count in ((1, 13), (2, 7), (3, 9), (4, 5)):
         key_statement, key_rows = key.get(number, ("", []))
         check(key_statement == statement, "level %d, exercise %d: the key's statement %s" % (level, number, key_statement))
         expected = expected_key(products)
+        check(len(key_rows) == len(expected), "level %d, exercise %d (%s): the key has %d rows, not %d"
+              % (level, number, statement, len(key_rows), len(expected)))
         for row, tokens in enumerate(key_rows, start=1):
             # Each box and symbol in its place, whatever blanks pdftotext sees between glyphs.
             check("".join(tokens) == "".join(expected.get(row, [])),
                   "level %d, exercise %d (%s), row %d of the key: %s, expected %s"
                   % (level, number, statement, row, tokens, expected.get(row)))
     check(len(statements) == count, "level %d: a statement twice on one sheet" % level)
-    print("level %d: %d statements of the level, their keys as expanded here" % (level, count))
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    check(re.search(r"^Page size:\s+59[56](\.\d+)? x 84[12](\.\d+)? pts \(A4\)", info, re.M),
+          "level %d: the pages are not A4: %s" % (level, info))
+    fonts = subprocess.run(["pdffonts", path], capture_output=True, text=True, check=True).stdout.splitlines()[2:]
+    # name, type, encoding, emb, sub, uni, object ID: every font embedded.
+    check(fonts and all(line.split()[-5] == "yes" for line in fonts),
+          "level %d: a font is not embedded: %s" % (level, fonts))
+    print("level %d: %d statements of the level, their keys as expanded here, on A4, %d fonts embedded"
+          % (level, count, len(fonts)))
+
+# --- without --numero, a number drawn anew each time
+
+drawn = set()
+for attempt in range(3):
+    result = run("--niveau", "1", "--nombre", "1", "--pdf", os.path.join(work, "tiree.pdf"))
+    drawn.update(re.findall(r"Fiche n° (\d+)", result.stdout))
+check(len(drawn) == 3, "three sheets without --numero were numbered %s" % sorted(drawn))
+print("without --numero: three sheets, three numbers drawn")
 
 # --- the same number, the same file
 
