@@ -158,8 +158,10 @@ Outcome WritePdfFromCommandLine(const CommandLine& line)
             ? QStringLiteral("Fiche n° %1").arg(request.number)
             : QStringLiteral("Fiches n° %1 à %2").arg(request.number).arg(request.number + request.versions - 1);
     return {0,
-            QStringLiteral("%1, niveau %2, %3 exercices%4 : %5\n")
-                .arg(numbers, QString::number(request.level), QString::number(request.exercises),
+            QStringLiteral("%1, niveau %2, %3%4 : %5\n")
+                .arg(numbers, QString::number(request.level),
+                     request.exercises == 1 ? QStringLiteral("1 exercice")
+                                            : QStringLiteral("%1 exercices").arg(request.exercises),
                      request.withKey ? QStringLiteral(" avec le corrigé") : QString(), line.pdf),
             {}};
 }

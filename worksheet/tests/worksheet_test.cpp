@@ -52,6 +52,7 @@ private slots:
     void printingDoesWhatThePrinterSays();
     void commandLine_data();
     void commandLine();
+    void writingFromTheCommandLine();
     void theWindowPreviewsAndSaves();
     void theWindowPrintsAsTheDialogSays();
 };
@@ -431,6 +432,57 @@ void WorksheetTest::commandLine()
     QCOMPARE(line.request.exercises, count);
     QCOMPARE(line.request.withKey, key);
     QCOMPARE(line.pdf, pdf);
+}
+
+void WorksheetTest::writingFromTheCommandLine()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("classe.pdf"));
+    auto write = [&path](QStringList arguments) {
+        const CommandLine line = ParseCommandLine(arguments << QStringLiteral("--pdf") << path);
+        return line.error.isEmpty() ? WritePdfFromCommandLine(line) : Outcome{-1, {}, line.error};
+    };
+    Outcome outcome = write({QStringLiteral("--niveau"), QStringLiteral("2"), QStringLiteral("--nombre"), QStringLiteral("3"),
+                             QStringLiteral("--numero"), QStringLiteral("4217"), QStringLiteral("--versions"),
+                             QStringLiteral("2"), QStringLiteral("--corrige")});
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, QStringLiteral("Fiches n° 4217 à 4218, niveau 2, 3 exercices avec le corrigé : %1\n").arg(path));
+    QCOMPARE(outcome.err, QString());
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), PdfBytes(DrawSheets({2, 3, true, DefaultTitle, 4217, 2})));
+    written.close();
+
+    // Without --numero, a number is drawn: the file is the sheet of the number it tells.
+    outcome = write({QStringLiteral("--nombre"), QStringLiteral("1")});
+    QCOMPARE(outcome.status, 0);
+    const QRegularExpressionMatch told =
+        QRegularExpression(QStringLiteral("^Fiche n° (\\d+), niveau 1, 1 exercice : ")).match(outcome.out);
+    QVERIFY2(told.hasMatch(), qPrintable(outcome.out));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), PdfBytes(DrawSheets({1, 1, false, DefaultTitle, told.captured(1).toUInt()})));
+    written.close();
+
+    // A title too long for its line, and a file that cannot be written: bad input, said in French,
+    // and the file already there left as it was.
+    const QByteArray before = [&written] {
+        written.open(QIODevice::ReadOnly);
+        const QByteArray bytes = written.readAll();
+        written.close();
+        return bytes;
+    }();
+    const QString title(80, QLatin1Char('m'));
+    outcome = write({QStringLiteral("--titre"), title});
+    QCOMPARE(outcome.status, BadUsage);
+    QCOMPARE(outcome.err, QStringLiteral("algebrino-fiches : le titre « %1 » est trop long pour tenir sur la ligne de "
+                                         "titre.\nVoyez « algebrino-fiches --help ».\n").arg(title));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), before);
+    written.close();
+    const CommandLine nowhere = ParseCommandLine({QStringLiteral("--pdf"), dir.filePath(QStringLiteral("absent/x.pdf"))});
+    outcome = WritePdfFromCommandLine(nowhere);
+    QCOMPARE(outcome.status, BadUsage);
+    QVERIFY2(outcome.err.startsWith(QStringLiteral("algebrino-fiches : impossible d'écrire « ")), qPrintable(outcome.err));
 }
 
 namespace {
