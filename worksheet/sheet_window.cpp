@@ -159,7 +159,7 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
     });
     connect(number_, &QSpinBox::valueChanged, this, &SheetWindow::FieldsChanged);
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
-        if (drawn_)
+        if (!sheets_.empty())
             PaintSheets(sheets_, *printer, PageChoice::All);
     });
     connect(newNumber, &QPushButton::clicked, this, &SheetWindow::NewNumber);
@@ -195,27 +195,30 @@ bool SheetWindow::Draw()
     refresh_->stop();
     try {
         sheets_ = DrawSheets(Request());
-        drawn_ = true;
     } catch (const KeyRefused& refused) {
         sheets_.clear();
-        drawn_ = false;
         QMessageBox::critical(this, windowTitle(),
                               QStringLiteral("Le corrigé de cette fiche serait refusé par le programme de l'élève : "
                                              "la fiche n'est pas faite. (%1)")
                                   .arg(QString::fromStdString(refused.what())));
     }
-    return drawn_;
+    return !sheets_.empty();
 }
 
 void SheetWindow::Refresh()
 {
     Draw();
+    ShowPages();
+}
+
+void SheetWindow::ShowPages()
+{
     const QPageLayout layout = printer_.pageLayout();
     if (!PaperHoldsSheets(layout)) {
         pages_->setText(QStringLiteral("Le papier choisi (%1) est trop petit pour la fiche : choisissez A4 ou Letter "
                                        "en imprimant.")
                             .arg(layout.pageSize().name()));
-    } else if (drawn_) {
+    } else if (!sheets_.empty()) {
         const PagePlan plan = PlanPages(sheets_, layout);
         const auto keyPages = std::count_if(plan.pages.begin(), plan.pages.end(), [](const auto& p) { return p.key; });
         QString text = QStringLiteral("Aperçu : %1").arg(Pages(static_cast<int>(plan.pages.size())));
@@ -241,7 +244,7 @@ void SheetWindow::Print()
         dialog.setMinMax(1, static_cast<int>(PlanPages(sheets_, printer_.pageLayout()).pages.size()));
         accepted = dialog.exec() == QDialog::Accepted;
     }
-    Refresh(); // the paper the teacher chose
+    ShowPages(); // on the paper the teacher chose
     if (!accepted)
         return;
     const QString number = QString::number(number_->value());

@@ -50,6 +50,8 @@ public:
 private:
     void FieldsChanged();
     void Refresh();
+    // The preview and its count of the sheets drawn, on the printer's paper.
+    void ShowPages();
     void Print();
     void SavePdfFile();
     void NewNumber();
@@ -69,8 +71,7 @@ private:
     QLabel* status_;
     QTimer* refresh_;
     QPrinter printer_;
-    Sheets sheets_; // what the preview shows
-    bool drawn_ = false;
+    Sheets sheets_; // what the preview shows; empty when the checks refused a key
 };
 
 } // namespace algebrino::worksheet
