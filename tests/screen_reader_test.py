@@ -25,7 +25,12 @@ at the end it ends them all, and fails when one of them is still there.
 Then the teacher's program, when it is given: its announcements (a title too long, the sheet
 saved) reach Orca's speech and braille.
 
+With --page, the same play on the web edition's page, opened from disk in Debian's Chromium,
+at levels 1 and 4: Orca reads the page once it is loaded, as it does any page, then the pupil
+plays; the page's announcements are live regions, which Orca says as their bare text.
+
     screen_reader_test.py PROGRAM [TEACHERS_PROGRAM]
+    screen_reader_test.py --page PAGE
 """
 import os
 import re
@@ -49,6 +54,9 @@ from keyboard import keys, replace_text, type_text  # noqa: E402
 # says, and Orca says nothing of it).
 keyboard.pace(120, 0.25)
 
+PAGE = sys.argv[1] == "--page"  # the web edition's page in Chromium, not the program
+if PAGE:
+    del sys.argv[1]
 PROGRAM = os.path.abspath(sys.argv[1])
 FICHES = os.path.abspath(sys.argv[2]) if len(sys.argv) > 2 else None  # the teacher's program
 VIRTUAL_DISPLAY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testing", "virtual_display.sh")
@@ -146,20 +154,27 @@ def start_orca(wait_seconds=180):
             fail("Orca did not start")
 
 
-def spoken():
-    """Everything said so far, one line; the voice gets the text in Latin-1."""
+def spoken_lines():
+    """What the voice was given, a line each time; it gets the text in Latin-1."""
     with open(spoken_file, "rb") as f:
         raw = f.read()
     try:
         text = raw.decode("utf-8")
     except UnicodeDecodeError:
         text = raw.decode("latin-1")
-    return " ".join(text.split())
+    return text.splitlines()
+
+
+def spoken():
+    """Everything said so far, one line."""
+    return " ".join(" ".join(spoken_lines()).split())
 
 
 # Orca's debug log, where it writes each line it sends to the braille display. It goes to a
 # terminal of the test's own, which Python writes a line at a time (into a file it would write
 # in blocks, and a line could wait unwritten).
+# With ALGEBRINO_ORCA_LOG set, the whole log is kept in that file, for whoever looks into a failure.
+KEEP_LOG = os.environ.get("ALGEBRINO_ORCA_LOG")
 log_reader, log_writer = os.openpty()
 tty.setraw(log_writer)
 braille_lines = []
@@ -175,6 +190,9 @@ def read_orca_log():
         if not data:
             return
         *lines, pending = (pending + data).split(b"\n")
+        if KEEP_LOG:
+            with open(KEEP_LOG, "ab") as f:
+                f.write(b"\n".join(lines) + b"\n")
         for line in lines:
             if b"BRAILLE LINE:" in line:
                 braille_lines.append(line.decode("utf-8", "replace").split("BRAILLE LINE:", 1)[1].strip())
@@ -199,8 +217,9 @@ def brailled(text, seconds=10):
 
 
 heard = 0  # how much of what was said the pupil has listened to
-# How Orca says a notification: its role, a pause, the text of the label it holds.
-NOTIFICATION = "notification. "
+# How Orca says a notification: its role, a pause, the text of the label it holds. A page's live
+# region it says as its bare text.
+NOTIFICATION = "" if PAGE else "notification. "
 
 
 def hear(expected, seconds=15, forbid=()):
@@ -282,12 +301,32 @@ try:
           "speechd.log", env=env)
     start_orca()
     hear("Lecteur d")
-    start([PROGRAM], "program.log", env=env)
+    if PAGE:
+        profile = os.path.join(work, "chromium")
+        os.makedirs(os.path.join(profile, "Default"))
+        with open(os.path.join(profile, "Default", "Preferences"), "w") as f:
+            f.write('{"translate": {"enabled": false}, "intl": {"accept_languages": "fr"}}')
+        # Chromium tells assistive technology of its pages when asked; here nothing asks before
+        # Orca does, so it is told to from the start. A profile of the run's own, in French, that
+        # offers no translation of a French page; no sandbox, which Chromium refuses to root (CI);
+        # no keyring, none runs here.
+        start(["chromium", "--force-renderer-accessibility", "--no-first-run", "--no-default-browser-check",
+               "--disable-gpu", "--lang=fr", "--accept-lang=fr", "--disable-features=Translate",
+               "--user-data-dir=" + profile, "--no-sandbox", "--password-store=basic",
+               "--app=file://" + PROGRAM], "program.log", env=env)
+    else:
+        start([PROGRAM], "program.log", env=env)
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^ALGEBRINO$"],
                             capture_output=True, text=True, timeout=30).stdout.split()[0]
     # No window manager here: give the window the keyboard as a desktop would when it opens.
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    hear("Nouvelle consigne bouton")
+    if PAGE:
+        # Orca reads the page through once it is loaded, to its last control.
+        hear("Chargement de ALGEBRINO terminé", seconds=30)
+        hear("Quitter le programme bouton")
+        time.sleep(1)
+    else:
+        hear("Nouvelle consigne bouton")
 
     MINUS = "mw'E~"  # "moins" as espeak-ng writes its sounds
     PLUS = "pl'ys"  # "plus"
@@ -296,6 +335,28 @@ try:
         """What the French voice pronounces for a text, as espeak-ng writes the sounds."""
         return subprocess.run(["espeak-ng", "-v", "fr", "-q", "-x", "--stdin"], input=text, capture_output=True,
                               text=True, check=True).stdout
+
+    def written_statement(spoken_text):
+        """A statement as written from what the voice was given: the symbol rules name some signs
+        beside them ("parenthèse gauche("), others in their place ("pluss", "moins")."""
+        written = re.sub(r"parenthèse (gauche|droite)", "", spoken_text)
+        written = re.sub(r"\bpluss?\b", "+", written)
+        return re.sub(r"\bmoins\b", "-", written).replace(" ", "")
+
+    def page_statement(seconds=10):
+        """The line the voice was given next to the first box's that reads as a statement."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            lines = spoken_lines()
+            box = max(i for i, line in enumerate(lines) if "Premier facteur, ligne 1" in line)
+            for line in lines[box - 1:box + 4]:
+                try:
+                    expansion.parse_statement(written_statement(line.strip()))
+                    return line.strip()
+                except (ValueError, AttributeError):
+                    pass
+            time.sleep(0.1)
+        fail("no statement was said beside the first box: %r" % lines[box - 1:])
 
     class Orca:
         """What the pupil hears from Orca and reads on braille, for the shared play."""
@@ -319,15 +380,19 @@ try:
         def statement(self):
             """The statement, read back from what the voice was given; every sign of it is
             pronounced, and braille shows it as written, each minus as "−"."""
+            global heard
+            before = heard
             said = hear("Premier facteur, ligne 1")
-            if NOTIFICATION not in said:
-                fail("the statement was not said as the text of a notification: %r" % said)
-            spoken_text = said[:said.rindex("Premier facteur")].rsplit(NOTIFICATION, 1)[1].strip()
-            # The symbol rules name some signs beside them ("parenthèse gauche("), others in their
-            # place ("pluss", "moins").
-            written = re.sub(r"parenthèse (gauche|droite)", "", spoken_text)
-            written = re.sub(r"\bpluss?\b", "+", written)
-            written = re.sub(r"\bmoins\b", "-", written).replace(" ", "")
+            if PAGE:
+                # Orca says a live region's text as it is, before or after the box that takes the
+                # focus: the line the voice was given just before or after it.
+                spoken_text = page_statement()
+                heard = max(heard, spoken().find(spoken_text, before) + len(spoken_text))
+            else:
+                if NOTIFICATION not in said:
+                    fail("the statement was not said as the text of a notification: %r" % said)
+                spoken_text = said[:said.rindex("Premier facteur")].rsplit(NOTIFICATION, 1)[1].strip()
+            written = written_statement(spoken_text)
             try:
                 products = expansion.parse_statement(written)
             except (ValueError, AttributeError):
@@ -356,13 +421,14 @@ try:
                 fail("the box holding %s is not read with its minus signs: %r" % (text, said))
 
     orca = Orca()
-    for level in (1, 2, 3, 4):
+    levels = (1, 4) if PAGE else (1, 2, 3, 4)
+    for level in levels:
         print("level %d, statement heard: %s" % (level, pupil_play.exercise(orca, level)))
         # The congratulation took "Valider" away: the focus stays with the window. Tab leads in again.
         keys("Tab")
         hear("Nouvelle consigne bouton")
     print("Orca said everything the pupil needed, every sign of the statements among it, and showed every "
-          "announcement on braille, at levels 1 to 4")
+          "announcement on braille, at levels %s" % ", ".join(map(str, levels)))
 
     if FICHES:
         # The teacher's program, with the keyboard only: a title too long is refused and the

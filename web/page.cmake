@@ -95,6 +95,10 @@ add_custom_target(
 add_test(NAME play_webkit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/webkit_play.sh ${web_modules}
                                   ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots)
 set_tests_properties(play_webkit PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
+# A pupil who cannot see plays the page in Chromium with Orca (the desktop's Orca test, on the page).
+add_test(NAME screen_reader_page COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/screen_reader_test.py --page
+                                         ${CMAKE_BINARY_DIR}/algebrino.html)
+set_tests_properties(screen_reader_page PROPERTIES TIMEOUT 900 RUN_SERIAL ON SKIP_RETURN_CODE 77 LABELS web)
 # And in Firefox ESR.
 add_test(NAME play_firefox COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/play_test.mjs ${web_modules}
                                    ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots firefox)

@@ -147,7 +147,7 @@
       return controls.get(name).textContent;
     },
     Text(name) {
-      return controls.get(name).value;
+      return controls.get(name).value.replace(/\u2212/g, "-");
     },
     Clear(name) {
       controls.get(name).value = "";
@@ -273,6 +273,17 @@
         }
       });
     }
+    if (name.startsWith("Edit")) {
+      // A box shows each minus typed or pasted as the minus sign, as its text is told to screen
+      // readers: every reader says "moins" for it, where a hyphen after a letter ("3x-5") is said
+      // by none. The rules read the hyphen back (Text).
+      e.addEventListener("input", () => {
+        if (!e.value.includes("-")) return;
+        const [start, end] = [e.selectionStart, e.selectionEnd];
+        e.value = e.value.replace(/-/g, "\u2212");
+        e.setSelectionRange(start, end);
+      });
+    }
     if (e.tagName === "BUTTON") {
       // No button is the window's default: Enter presses nothing; Space presses the button.
       e.addEventListener("keydown", (event) => {
@@ -312,8 +323,11 @@
   document.addEventListener("focusin", (event) => {
     if (focusing && event.target !== focusing) focusing = null;
   });
+  function nothingFocused() {
+    return !document.activeElement || document.activeElement === document.body;
+  }
   window.addEventListener("focus", () => {
-    if (form && (!document.activeElement || document.activeElement === document.body)) focusFirst();
+    if (form && nothingFocused()) focusFirst();
   });
 
   // The board keeps its proportions and fills the browser's window.
@@ -328,6 +342,14 @@
       call((f) => f.RepeatStatement());
     } else if (event.key === "F1") {
       event.preventDefault(); // the browser's own help is not the program's
+    } else if ((event.key === "Tab" || event.keyCode === 9) && form && !errorBox.open && nothingFocused()) {
+      // (WebKitGTK names Shift+Tab's key "Unidentified", its code that of Tab.)
+      // The control that had the focus has gone ("Valider" after the last row): as in the
+      // window, Tab leads back to the first control and Shift+Tab to the last, where the
+      // browser would go on from the place of the one gone, out of the board.
+      event.preventDefault();
+      const shown = [...board.querySelectorAll("button, input")].filter((e) => !e.hidden);
+      shown[event.shiftKey ? shown.length - 1 : 0].focus();
     }
   });
   errorOk.addEventListener("click", () => errorBox.close());

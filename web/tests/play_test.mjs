@@ -91,7 +91,8 @@ function compare(page, model, action) {
     const name = "Edit" + (i + 1);
     expect(name + " shown", box.visible, model.visible[i]);
     if (!model.visible[i]) continue;
-    expect(name + " text", box.text, model.text[i]);
+    // A box shows each minus it is given as the minus sign, the one every screen reader says.
+    expect(name + " text", box.text, model.text[i].replace(/-/g, "\u2212"));
     expect(name + " read-only", box.readOnly, model.readOnly[i]);
     const wrong = model.colour[i] === "wrong";
     expect(name + " pink", box.background === Pink, wrong);
@@ -137,6 +138,7 @@ const pick = choices(20261217);
 const counts = {};
 let steps = 0;
 let failure = null;
+let ledBackIn = 0; // congratulations after which Tab or Shift+Tab led back into the board
 
 // A picture of the page for the test's output. To take it, playwright puts a style of its own
 // into the page, which the page's policy refuses in Firefox: that refusal is the tool's, not the
@@ -300,6 +302,19 @@ async function play() {
         failure = "an exercise did not end in 40 actions";
         return;
       }
+      // The congratulation took "Valider" away, and the focus with it: Tab leads back in, to
+      // "Nouvelle consigne", and Shift+Tab to the last control, as in the window.
+      if (await page.evaluate(() => document.activeElement === document.body)) {
+        const back = exercise % 2 ? "Shift+Tab" : "Tab";
+        await page.keyboard.press(back);
+        const at = await page.evaluate(() => document.activeElement.id);
+        const want = back === "Tab" ? "Button1" : "Button4"; // "Quitter", last in the tab order
+        if (at !== want) {
+          failure = `${back} after the congratulation went to ${JSON.stringify(at)}, not to ${want}`;
+          return;
+        }
+        ledBackIn += 1;
+      }
       // After the congratulation: a hint of a frozen box, then OK.
       if (!(await hint(1 + pick(5)))) return;
       if (!(await act({ do: "ok", by: "key" }, () => press("Button3", "key")))) return;
@@ -313,6 +328,7 @@ await screenshot(`play-end-${engine}.png`);
 await closeBrowser();
 for (const problem of problems) console.log(problem);
 console.log(`${steps} actions played:`, JSON.stringify(counts));
+console.log(`Tab or Shift+Tab led back into the board after ${ledBackIn} of 12 congratulations (the others left the focus on a control)`);
 if (failure || problems.length) {
   console.error("FAILED: " + (failure || problems[0]));
   process.exit(1);
