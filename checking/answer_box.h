@@ -110,6 +110,11 @@ constexpr int ReducedProductBox(int product)
 {
     return BoxNumber(product, BoxTerm::ReducedProduct);
 }
+// Whether a box gives a hint, with a double-click and with F1: those of rows 1 and 2.
+constexpr bool GivesHint(int number)
+{
+    return number >= 1 && number <= BoxTable::Count && BoxMap[static_cast<std::size_t>(number)].row <= 2;
+}
 inline constexpr int ExpandedSumBox = BoxNumber(0, BoxTerm::ExpandedSum);
 inline constexpr int ReducedSumBox = BoxNumber(0, BoxTerm::ReducedSum);
 

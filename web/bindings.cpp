@@ -60,8 +60,17 @@ public:
     void Button1Click() { Guarded(&TForm1::Button1Click); }
     void Button2Click() { Guarded(&TForm1::Button2Click); }
     void Button3Click() { Guarded(&TForm1::Button3Click); }
-    void Edit1DblClick(int box) { Guarded(&TForm1::Edit1DblClick, box); }
-    void Edit11DblClick() { Guarded(&TForm1::Edit11DblClick); }
+    // A double-click, a double-tap or F1 on box `box`: row 1's boxes give their own hint, row 2's
+    // the one of reducing, as the window binds them; the other boxes give none.
+    void BoxDblClick(int box)
+    {
+        if (!GivesHint(box))
+            return;
+        if (BoxMap[static_cast<std::size_t>(box)].row == 1)
+            Guarded(&TForm1::Edit1DblClick, box);
+        else
+            Guarded(&TForm1::Edit11DblClick);
+    }
     void Button4Click() { Guarded(&TForm1::Button4Click); }
     void RepeatStatement() { Guarded(&TForm1::RepeatStatement); }
 
@@ -100,14 +109,14 @@ private:
 EMSCRIPTEN_BINDINGS(algebrino)
 {
     using algebrino::web::Window;
+    emscripten::function("GivesHint", &algebrino::GivesHint);
     emscripten::class_<Window>("Window")
         .constructor<emscripten::val, std::uint32_t>()
         .function("ComboBox1Change", &Window::ComboBox1Change)
         .function("Button1Click", &Window::Button1Click)
         .function("Button2Click", &Window::Button2Click)
         .function("Button3Click", &Window::Button3Click)
-        .function("Edit1DblClick", &Window::Edit1DblClick)
-        .function("Edit11DblClick", &Window::Edit11DblClick)
+        .function("BoxDblClick", &Window::BoxDblClick)
         .function("Button4Click", &Window::Button4Click)
         .function("RepeatStatement", &Window::RepeatStatement);
 }

@@ -44,8 +44,7 @@ std::string TEdit::Text() const
 void TEdit::SetColor(TColor colour)
 {
     const bool wrong = colour == WrongColour;
-    // Rows 1 and 2 give a hint with F1.
-    const bool help = BoxMap[static_cast<std::size_t>(number_)].row <= 2;
+    const bool help = GivesHint(number_); // with F1
     std::string description;
     if (wrong)
         description = std::string(help ? owl::WrongBoxWithHelp : owl::WrongBox);

@@ -78,11 +78,15 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     auto bind = [this](auto handler) { return [this, handler](TObject* sender) { (this->*handler)(sender); }; };
     Button1->OnClick = bind(&TForm1::Button1Click);
     ComboBox1->OnChange = bind(&TForm1::ComboBox1Change);
-    // A box's hint comes with a double-click, or with the help key for a pupil at the keyboard.
-    for (TAnswerEdit* box : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
-        box->OnDblClick = box->OnHelp = bind(&TForm1::Edit1DblClick);
-    for (TAnswerEdit* box : {Edit11, Edit12})
-        box->OnDblClick = box->OnHelp = bind(&TForm1::Edit11DblClick);
+    // A box's hint comes with a double-click, or with the help key for a pupil at the keyboard:
+    // row 1's boxes give their own, row 2's the one of reducing.
+    for (int i = 1; i <= BoxTable::Count; ++i) {
+        if (!GivesHint(i))
+            continue;
+        auto* box = findChild<TAnswerEdit*>(QStringLiteral("Edit%1").arg(i));
+        box->OnDblClick = box->OnHelp =
+            bind(BoxMap[static_cast<std::size_t>(i)].row == 1 ? &TForm1::Edit1DblClick : &TForm1::Edit11DblClick);
+    }
     Button2->OnClick = bind(&TForm1::Button2Click);
     Button3->OnClick = bind(&TForm1::Button3Click);
     Button4->OnClick = bind(&TForm1::Button4Click);

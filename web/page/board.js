@@ -19,12 +19,6 @@
   const errorMessage = document.getElementById("erreur-message");
   const errorOk = document.getElementById("erreur-ok");
 
-  // The boxes whose hint comes with a double-click and with F1, and the handler that gives it.
-  const hintBoxes = new Map();
-  for (let i = 1; i <= 10; ++i) hintBoxes.set("Edit" + i, (form) => form.Edit1DblClick(i));
-  hintBoxes.set("Edit11", (form) => form.Edit11DblClick());
-  hintBoxes.set("Edit12", (form) => form.Edit11DblClick());
-
   let form = null; // the rules' window
   let controls = new Map(); // name -> element
   let afterError = null; // the control that had the focus when the error box opened
@@ -262,7 +256,9 @@
     };
     if (handlers[name]) e.addEventListener("click", () => call(handlers[name]));
     if (name === "ComboBox1") e.addEventListener("input", () => call((f) => f.ComboBox1Change()));
-    const hint = hintBoxes.get(name);
+    // A box whose hint comes with a double-click, a double-tap and F1 (the rules say which).
+    const box = /^Edit(\d+)$/.exec(name);
+    const hint = box && rules.GivesHint(Number(box[1])) ? (f) => f.BoxDblClick(Number(box[1])) : null;
     if (hint) {
       e.addEventListener("dblclick", () => call(hint));
       watchDoubleTap(e, hint);
