@@ -9,9 +9,10 @@
 
 int main(int, char** argv)
 {
-    algebrino::platform::RequireDisplay(std::string("ALGEBRINO a besoin d'un écran : lancez-le dans une session graphique, "
-                                                    "ou sans écran avec « xvfb-run ") +
-                                        argv[0] + " ».");
+    algebrino::platform::RequireDisplay(
+        std::string("ALGEBRINO a besoin d'un écran : lancez-le dans une session graphique, "
+                    "ou sans écran avec « xvfb-run ") +
+        argv[0] + " ».");
     algebrino::platform::TApplication application(argv[0]);
     application.Initialize();
     application.CreateForm(algebrino::Form1);

@@ -13,9 +13,9 @@ namespace algebrino::platform {
 
 // The programs draw in Comic Sans MS and Times New Roman (the pupil's window both, the teacher's
 // sheets Times New Roman). Where either is not installed, the programs' own close substitutes
-// (Comic Neue, Liberation Serif) are used, so that they look the same on every machine. The toolkit's font database belongs to the application, so
-// the choice is made once per run, when the first window is made; a substitute's files are read
-// when first needed.
+// (Comic Neue, Liberation Serif) are used, so that they look the same on every machine. The toolkit's font database
+// belongs to the application, so the choice is made once per run, when the first window is made; a substitute's files
+// are read when first needed.
 class FallbackFonts {
 public:
     static FallbackFonts& Instance();

@@ -6,8 +6,8 @@
 #include "checking/checks.h"
 #include "model/texts.h"
 #include "platform/accessibility.h"
-#include "window/advice_texts.h"
 #include "platform/fonts.h"
+#include "window/advice_texts.h"
 #include "window/jeu.h"
 
 namespace algebrino {

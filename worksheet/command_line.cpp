@@ -90,10 +90,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         }
     }
     if (line.error.isEmpty() && line.numberGiven && line.request.number > HighestFirstNumber(line.request.versions))
-        line.error = QStringLiteral("avec %1 versions, le numéro de la première fiche va au plus jusqu'à %2, pas « %3 »")
-                         .arg(line.request.versions)
-                         .arg(HighestFirstNumber(line.request.versions))
-                         .arg(line.request.number);
+        line.error =
+            QStringLiteral("avec %1 versions, le numéro de la première fiche va au plus jusqu'à %2, pas « %3 »")
+                .arg(line.request.versions)
+                .arg(HighestFirstNumber(line.request.versions))
+                .arg(line.request.number);
     return line;
 }
 
@@ -107,7 +108,8 @@ QString HelpText()
                           "                   1 et 2 un produit, 3 et 4 deux ; 2 et 4 avec des nombres négatifs\n"
                           "  --nombre N       le nombre d'exercices, de %1 à %2 (%3 par défaut)\n"
                           "  --corrige        avec le corrigé, sur des pages à part\n"
-                          "  --titre TEXTE    la ligne de titre (par défaut « %4 ») ; un titre trop long pour la ligne est refusé\n"
+                          "  --titre TEXTE    la ligne de titre (par défaut « %4 ») ; un titre trop long pour la ligne "
+                          "est refusé\n"
                           "  --numero N       le numéro de la fiche, de %5 à %6 : le même numéro donne la même fiche\n"
                           "                   (sans lui, un numéro est tiré au hasard)\n"
                           "  --versions N     une fiche par élève, de %7 à %8 versions (1 par défaut), numérotées\n"
@@ -141,14 +143,18 @@ Outcome WritePdfFromCommandLine(const CommandLine& line)
     if (!line.numberGiven)
         request.number = RandomSheetNumber(request.versions);
     if (!TitleFits(request.title))
-        return {BadUsage, {},
-                Refusal(QStringLiteral("le titre « %1 » est trop long pour tenir sur la ligne de titre").arg(request.title))};
+        return {
+            BadUsage,
+            {},
+            Refusal(
+                QStringLiteral("le titre « %1 » est trop long pour tenir sur la ligne de titre").arg(request.title))};
     try {
         const QString error = SavePdf(DrawSheets(request), line.pdf);
         if (!error.isEmpty())
             return {BadUsage, {}, Refusal(error, false)};
     } catch (const KeyRefused& refused) {
-        return {1, {},
+        return {1,
+                {},
                 QStringLiteral("algebrino-fiches : le corrigé serait refusé par le programme de l'élève, "
                                "aucune fiche n'est écrite (%1).\n")
                     .arg(QString::fromStdString(refused.what()))};

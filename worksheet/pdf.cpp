@@ -81,10 +81,10 @@ QByteArray PdfBytes(const Sheets& sheets)
     if (sheets.empty())
         throw std::invalid_argument("a PDF of no sheet");
     const SheetRequest& first = sheets.front().request;
-    const QString numbers = sheets.size() == 1 ? QStringLiteral("fiche n° %1").arg(first.number)
-                                               : QStringLiteral("fiches n° %1 à %2")
-                                                     .arg(QString::number(first.number),
-                                                          QString::number(sheets.back().request.number));
+    const QString numbers =
+        sheets.size() == 1 ? QStringLiteral("fiche n° %1").arg(first.number)
+                           : QStringLiteral("fiches n° %1 à %2")
+                                 .arg(QString::number(first.number), QString::number(sheets.back().request.number));
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);

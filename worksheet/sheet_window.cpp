@@ -73,7 +73,8 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
     versions_->setObjectName(QStringLiteral("versions"));
     versions_->setRange(MinVersions, MaxVersions);
     versions_->setValue(std::clamp(start.versions, MinVersions, MaxVersions));
-    versions_->setAccessibleDescription(QStringLiteral("Une fiche par élève, numérotées à partir du numéro de la fiche"));
+    versions_->setAccessibleDescription(
+        QStringLiteral("Une fiche par élève, numérotées à partir du numéro de la fiche"));
     withKey_->setObjectName(QStringLiteral("corrige"));
     withKey_->setChecked(start.withKey);
     title_->setObjectName(QStringLiteral("titre"));
@@ -151,7 +152,8 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
         FieldsChanged();
     });
     connect(title_, &QLineEdit::inputRejected, this, [this] {
-        const QString full = QStringLiteral("Le titre ne peut pas être plus long : il doit tenir sur la ligne de titre.");
+        const QString full =
+            QStringLiteral("Le titre ne peut pas être plus long : il doit tenir sur la ligne de titre.");
         if (titleNote_->text() != full) {
             titleNote_->setText(full);
             platform::Announce(this, full);
@@ -255,8 +257,9 @@ void SheetWindow::Print()
         return;
     }
     const bool printed = PaintSheets(sheets_, printer_);
-    Tell(printed ? QStringLiteral("Fiche n° %1 envoyée à l'imprimante.").arg(number)
-                 : QStringLiteral("La fiche n° %1 n'est pas imprimée : l'impression n'a pas pu commencer.").arg(number));
+    Tell(printed
+             ? QStringLiteral("Fiche n° %1 envoyée à l'imprimante.").arg(number)
+             : QStringLiteral("La fiche n° %1 n'est pas imprimée : l'impression n'a pas pu commencer.").arg(number));
 }
 
 void SheetWindow::SavePdfFile()
@@ -276,8 +279,9 @@ void SheetWindow::SavePdfFile()
     if (path.isEmpty() || !Draw())
         return;
     const QString error = SavePdf(sheets_, path);
-    Tell(error.isEmpty() ? QStringLiteral("Fiche n° %1 enregistrée dans « %2 ».").arg(QString::number(number_->value()), path)
-                         : QStringLiteral("La fiche n'est pas enregistrée : %1.").arg(error));
+    Tell(error.isEmpty()
+             ? QStringLiteral("Fiche n° %1 enregistrée dans « %2 ».").arg(QString::number(number_->value()), path)
+             : QStringLiteral("La fiche n'est pas enregistrée : %1.").arg(error));
 }
 
 void SheetWindow::NewNumber()

@@ -4,8 +4,8 @@
 // Where the program embeds its substitutes, run with a font configuration that has no fonts at
 // all: the window must still be drawn in them. Otherwise the system's font packages provide them.
 
-#include "testing/board.h"
 #include "platform/fonts.h"
+#include "testing/board.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

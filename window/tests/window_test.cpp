@@ -3,8 +3,8 @@
 
 // The window as the program opens it: its controls, its start-up state, the level box, colours.
 
-#include "testing/board.h"
 #include "platform/fonts.h"
+#include "testing/board.h"
 
 #include <QClipboard>
 #include <QComboBox>

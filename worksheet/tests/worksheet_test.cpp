@@ -14,16 +14,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QLabel>
-#include <QPageSize>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,10 +106,13 @@ void WorksheetTest::sheetsArePinned_data()
     QTest::addColumn<QStringList>("statements");
     QTest::newRow("4217, level 1") << 4217u << 1 << QStringList{"2(7x+3)", "9(5x+4)", "10(4x+6)"};
     QTest::newRow("4217, level 2") << 4217u << 2 << QStringList{"-7(4x+5)", "10(-6+2x)", "-11(2+8x)"};
-    QTest::newRow("4217, level 3") << 4217u << 3 << QStringList{"2(7x+3)+9(5x+4)", "10(4x+6)+2(11x+3)", "2(4+8x)+6(7+11x)"};
-    QTest::newRow("4217, level 4") << 4217u << 4 << QStringList{"-7(4x+5)+10(-6+2x)", "-11(2+8x)+7(-3+9x)", "-4(-6-6x)+9(-7-3x)"};
+    QTest::newRow("4217, level 3") << 4217u << 3
+                                   << QStringList{"2(7x+3)+9(5x+4)", "10(4x+6)+2(11x+3)", "2(4+8x)+6(7+11x)"};
+    QTest::newRow("4217, level 4") << 4217u << 4
+                                   << QStringList{"-7(4x+5)+10(-6+2x)", "-11(2+8x)+7(-3+9x)", "-4(-6-6x)+9(-7-3x)"};
     QTest::newRow("1, level 2") << 1u << 2 << QStringList{"-6(4+6x)", "-2(6-7x)", "-3(2-6x)"};
-    QTest::newRow("999999, level 3") << 999999u << 3 << QStringList{"7(10+7x)+7(8x+4)", "11(9+5x)+6(3+x)", "10(7x+10)+5(1+8x)"};
+    QTest::newRow("999999, level 3") << 999999u << 3
+                                     << QStringList{"7(10+7x)+7(8x+4)", "11(9+5x)+6(3+x)", "10(7x+10)+5(1+8x)"};
 }
 
 void WorksheetTest::sheetsArePinned()
@@ -189,7 +192,8 @@ void WorksheetTest::rowsLeaveRoomForHandwriting()
         for (std::size_t i = 0; i < items.size(); ++i) {
             const QRectF& place = items[i].place;
             if (items[i].box != 0)
-                QVERIFY2(place.width() >= MinBoxWidth, qPrintable(QStringLiteral("box %1: %2 mm").arg(items[i].box).arg(place.width())));
+                QVERIFY2(place.width() >= MinBoxWidth,
+                         qPrintable(QStringLiteral("box %1: %2 mm").arg(items[i].box).arg(place.width())));
             QVERIFY(place.left() >= 0 && place.right() <= 180.001);
             if (i > 0)
                 QVERIFY2(items[i - 1].place.right() <= place.left() + 0.001,
@@ -326,8 +330,9 @@ void WorksheetTest::printingDoesWhatThePrinterSays()
     }
     QCOMPARE(ReadPdfPages(path).count, 3);
     if (CanReadText())
-        QCOMPARE(Footers(path), (QStringList{QStringLiteral("Corrigé – page 1 sur 3"), QStringLiteral("Corrigé – page 2 sur 3"),
-                                              QStringLiteral("Corrigé – page 3 sur 3")}));
+        QCOMPARE(Footers(path),
+                 (QStringList{QStringLiteral("Corrigé – page 1 sur 3"), QStringLiteral("Corrigé – page 2 sur 3"),
+                              QStringLiteral("Corrigé – page 3 sur 3")}));
     else
         qInfo("the pages' texts not read back: no pdftotext on this system (under Wine); their count is");
     {
@@ -342,7 +347,7 @@ void WorksheetTest::printingDoesWhatThePrinterSays()
     QCOMPARE(ReadPdfPages(path).count, 4);
     if (CanReadText())
         QCOMPARE(Footers(path), (QStringList{QStringLiteral("Page 2 sur 3"), QStringLiteral("Page 3 sur 3"),
-                                              QStringLiteral("Page 2 sur 3"), QStringLiteral("Page 3 sur 3")}));
+                                             QStringLiteral("Page 2 sur 3"), QStringLiteral("Page 3 sur 3")}));
     {
         auto p = printer();
         p->setPrintRange(QPrinter::PageRange);
@@ -353,7 +358,7 @@ void WorksheetTest::printingDoesWhatThePrinterSays()
     }
     if (CanReadText())
         QCOMPARE(Footers(path), (QStringList{QStringLiteral("Page 2 sur 3"), QStringLiteral("Page 2 sur 3"),
-                                              QStringLiteral("Page 3 sur 3"), QStringLiteral("Page 3 sur 3")}));
+                                             QStringLiteral("Page 3 sur 3"), QStringLiteral("Page 3 sur 3")}));
     // The paper chosen is the paper printed: Letter, 612 × 792 points; A4 in landscape; a paper
     // too small for the rows is refused, and nothing is printed.
     {
@@ -442,11 +447,12 @@ void WorksheetTest::writingFromTheCommandLine()
         const CommandLine line = ParseCommandLine(arguments << QStringLiteral("--pdf") << path);
         return line.error.isEmpty() ? WritePdfFromCommandLine(line) : Outcome{-1, {}, line.error};
     };
-    Outcome outcome = write({QStringLiteral("--niveau"), QStringLiteral("2"), QStringLiteral("--nombre"), QStringLiteral("3"),
-                             QStringLiteral("--numero"), QStringLiteral("4217"), QStringLiteral("--versions"),
-                             QStringLiteral("2"), QStringLiteral("--corrige")});
+    Outcome outcome = write({QStringLiteral("--niveau"), QStringLiteral("2"), QStringLiteral("--nombre"),
+                             QStringLiteral("3"), QStringLiteral("--numero"), QStringLiteral("4217"),
+                             QStringLiteral("--versions"), QStringLiteral("2"), QStringLiteral("--corrige")});
     QCOMPARE(outcome.status, 0);
-    QCOMPARE(outcome.out, QStringLiteral("Fiches n° 4217 à 4218, niveau 2, 3 exercices avec le corrigé : %1\n").arg(path));
+    QCOMPARE(outcome.out,
+             QStringLiteral("Fiches n° 4217 à 4218, niveau 2, 3 exercices avec le corrigé : %1\n").arg(path));
     QCOMPARE(outcome.err, QString());
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -475,14 +481,17 @@ void WorksheetTest::writingFromTheCommandLine()
     outcome = write({QStringLiteral("--titre"), title});
     QCOMPARE(outcome.status, BadUsage);
     QCOMPARE(outcome.err, QStringLiteral("algebrino-fiches : le titre « %1 » est trop long pour tenir sur la ligne de "
-                                         "titre.\nVoyez « algebrino-fiches --help ».\n").arg(title));
+                                         "titre.\nVoyez « algebrino-fiches --help ».\n")
+                              .arg(title));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), before);
     written.close();
-    const CommandLine nowhere = ParseCommandLine({QStringLiteral("--pdf"), dir.filePath(QStringLiteral("absent/x.pdf"))});
+    const CommandLine nowhere =
+        ParseCommandLine({QStringLiteral("--pdf"), dir.filePath(QStringLiteral("absent/x.pdf"))});
     outcome = WritePdfFromCommandLine(nowhere);
     QCOMPARE(outcome.status, BadUsage);
-    QVERIFY2(outcome.err.startsWith(QStringLiteral("algebrino-fiches : impossible d'écrire « ")), qPrintable(outcome.err));
+    QVERIFY2(outcome.err.startsWith(QStringLiteral("algebrino-fiches : impossible d'écrire « ")),
+             qPrintable(outcome.err));
 }
 
 namespace {
@@ -605,7 +614,8 @@ void WorksheetTest::theWindowPreviewsAndSaves()
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), PdfBytes(DrawSheets(t.window.Request())));
-    QCOMPARE(t.status->text(), QStringLiteral("Fiche n° %1 enregistrée dans « %2 ».").arg(t.window.Request().number).arg(path));
+    QCOMPARE(t.status->text(),
+             QStringLiteral("Fiche n° %1 enregistrée dans « %2 ».").arg(t.window.Request().number).arg(path));
 
     const QString missing = dir.filePath(QStringLiteral("absent/lundi.pdf"));
     t.window.AskPdfPath = [&missing] { return missing; };
