@@ -15,38 +15,13 @@ FallbackFonts& FallbackFonts::Instance()
     return fonts;
 }
 
-namespace {
-
-// The substitutes' files inside the program (platform/fonts/). A build for a system that
-// packages these fonts embeds none: the system's font configuration finds them.
-#ifdef ALGEBRINO_EMBED_FONTS
-QStringList ComicNeueFiles()
-{
-    return {QStringLiteral(":/fonts/ComicNeue-Regular.otf")};
-}
-QStringList LiberationSerifFiles()
-{
-    return {QStringLiteral(":/fonts/LiberationSerif-Regular.ttf"), QStringLiteral(":/fonts/LiberationSerif-Italic.ttf"),
-            QStringLiteral(":/fonts/LiberationSerif-BoldItalic.ttf")};
-}
-#else
-QStringList ComicNeueFiles()
-{
-    return {};
-}
-QStringList LiberationSerifFiles()
-{
-    return {};
-}
-#endif
-
-} // namespace
-
+// The table of platform/fonts/substitutes.txt: each family, its substitute, the substitute's
+// files inside the program (none in a build for a system that packages these fonts: the system's
+// font configuration finds them) and whether the first frame is drawn in it.
 FallbackFonts::FallbackFonts()
-    : fallbacks_{{
-          {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), ComicNeueFiles(), true},
-          {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), LiberationSerifFiles(), false},
-      }}
+    : fallbacks_{
+#include "font_substitutes.inc"
+      }
 {
     // Only a real family counts: the system's aliases would give some other look-alike.
     const QStringList installed = QFontDatabase::families();

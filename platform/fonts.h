@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <array>
+#include <vector>
 
 namespace algebrino::platform {
 
@@ -44,7 +44,7 @@ private:
     FallbackFonts();
     static void Load(Fallback& fallback);
 
-    std::array<Fallback, 2> fallbacks_;
+    std::vector<Fallback> fallbacks_;
 };
 
 inline QString UsedFamily(const QString& family)

@@ -24,21 +24,29 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-# The window's families and the program's own substitutes for them, as the desktop program
-# uses them where the family is not installed: (family, files by style).
-SUBSTITUTES = {
-    "Comic Sans MS": ("Comic Neue", {"": "platform/fonts/ComicNeue-Regular.otf"}, "platform/fonts/ComicNeue-LICENSE.txt"),
-    "Times New Roman": (
-        "Liberation Serif",
-        {
-            "": "platform/fonts/LiberationSerif-Regular.ttf",
-            "italic": "platform/fonts/LiberationSerif-Italic.ttf",
-            "bold italic": "platform/fonts/LiberationSerif-BoldItalic.ttf",
-        },
-        "platform/fonts/LiberationSerif-LICENSE.txt",
-    ),
-}
-GENERIC = {"Comic Sans MS": "cursive", "Times New Roman": "serif"}
+# The window's families and the programs' own substitutes for them, as the desktop programs use
+# them where a family is not installed.
+FONTS = "platform/fonts"
+SUBSTITUTES_TABLE = FONTS + "/substitutes.txt"
+
+
+def read_substitutes(source):
+    """The substitutes' table: family -> (substitute, CSS generic family, licence file,
+    {style: file}), the paths inside the source tree; the upright style is ""."""
+    table = {}
+    for line in (source / SUBSTITUTES_TABLE).read_text(encoding="utf-8").splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = [field.strip() for field in line.split("|")]
+        if len(fields) != 6:
+            fail("%s: six fields a line, not %d: %s" % (SUBSTITUTES_TABLE, len(fields), line))
+        family, substitute, generic, _first_frame, licence, styles = fields
+        files = {}
+        for entry in styles.split(","):
+            style, file = (part.strip() for part in entry.split(":", 1))
+            files["" if style == "regular" else style] = FONTS + "/" + file
+        table[family] = (substitute, generic, FONTS + "/" + licence, files)
+    return table
 
 # What the board shows: the statement and the boxes' algebra, French texts, and what a pupil may
 # type on a French keyboard. Other characters are drawn in the browser's own fonts.
@@ -151,10 +159,11 @@ def font_faces(source, used):
     faces = []
     stacks = {}
     licences = []
+    substitutes = read_substitutes(source)
     for family in sorted(used):
-        if family not in SUBSTITUTES:
+        if family not in substitutes:
             fail("no substitute font for " + family)
-        substitute, files, licence = SUBSTITUTES[family]
+        substitute, generic, licence, files = substitutes[family]
         name = "ALGEBRINO " + substitute
         for style, file in files.items():
             data = subset_font(source / file)
@@ -167,7 +176,7 @@ def font_faces(source, used):
                     "bold" if "bold" in style else "normal",
                 )
             )
-        stacks[family] = '"%s", "%s", %s' % (family, name, GENERIC[family])
+        stacks[family] = '"%s", "%s", %s' % (family, name, generic)
         licences.append((substitute, (source / licence).read_text(encoding="utf-8")))
     return "\n".join(faces), stacks, licences
 

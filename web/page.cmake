@@ -45,6 +45,8 @@ add_custom_command(
 
 set(page ${CMAKE_BINARY_DIR}/algebrino.html)
 file(GLOB page_files ${CMAKE_CURRENT_SOURCE_DIR}/page/*)
+# The substitutes' table and the fonts it names (platform/fonts/).
+file(GLOB font_files ${PROJECT_SOURCE_DIR}/platform/fonts/*)
 add_custom_command(
   OUTPUT ${page}
   COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_page.py --form ${PROJECT_SOURCE_DIR}/window/form1.ui
@@ -52,10 +54,7 @@ add_custom_command(
           --source-address "${ALGEBRINO_HOMEPAGE}" --output ${page}
   DEPENDS ${rules} make_page.py ${page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
           ${PROJECT_SOURCE_DIR}/window/pictures/bubble.svg ${PROJECT_SOURCE_DIR}/window/icons/window-64.png
-          ${PROJECT_SOURCE_DIR}/platform/fonts/ComicNeue-Regular.otf
-          ${PROJECT_SOURCE_DIR}/platform/fonts/LiberationSerif-Regular.ttf
-          ${PROJECT_SOURCE_DIR}/platform/fonts/LiberationSerif-Italic.ttf
-          ${PROJECT_SOURCE_DIR}/platform/fonts/LiberationSerif-BoldItalic.ttf
+          ${font_files}
   COMMENT "Making the page algebrino.html"
   VERBATIM)
 add_custom_target(algebrino_page ALL DEPENDS ${page})
