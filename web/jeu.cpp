@@ -7,7 +7,7 @@
 #include "web/jeu.h"
 
 #include "checking/advice_texts.h"
-#include "checking/checks.h"
+#include "checking/stage_flow.h"
 #include "model/texts.h"
 #include "runtime/spoken_math.h"
 
@@ -105,13 +105,22 @@ void TForm1::Button1Click()
 
 void TForm1::ResetBoard()
 {
-    view_.SetTop("Button2", RowTop(view_, 1));
-    ShowAdvice({}, false);
-    for (std::size_t i = 1; i <= 14; ++i)
-        Boxes[i]->SetVisible(false);
-    SetSymbolsVisible(1, 18, false);
+    ResetRows();
     for (std::size_t i = 1; i <= 5; ++i)
         Hints[i] = std::string(owl::Hints[i]);
+}
+
+void TForm1::Button2Click()
+{
+    JudgeRow();
+}
+
+// What the flow works on.
+
+void TForm1::ShowStatementText()
+{
+    view_.SetCaption("consigne", StatementText(Exercise, exerciseLevel_));
+    view_.Announce(SpokenMath(view_.Caption("consigne")));
 }
 
 void TForm1::SetSymbolsVisible(std::size_t from, std::size_t to, bool visible)
@@ -120,104 +129,23 @@ void TForm1::SetSymbolsVisible(std::size_t from, std::size_t to, bool visible)
         view_.SetVisible(Symbols[i], visible);
 }
 
-void TForm1::OpenBox(int box, bool focused)
+int TForm1::ValiderRow() const
 {
-    // A row opens clean: empty, editable, in the window colour whatever it was judged before.
-    // The box that receives the focus takes it first: told of the caret moving in it before it
-    // is focused, a screen reader takes the box as focused already and does not say it.
-    TEdit& edit = *Boxes[static_cast<std::size_t>(box)];
-    edit.SetVisible(true);
-    if (focused)
-        edit.SetFocus();
-    edit.Clear();
-    edit.SetReadOnly(false);
-    edit.SetColor(clWindow);
-}
-
-void TForm1::ShowStatement()
-{
-    view_.SetCaption("consigne", StatementText(Exercise, exerciseLevel_));
-    view_.Announce(SpokenMath(view_.Caption("consigne")));
-    SetSymbolsVisible(1, TwoProducts() ? 10 : 3, true);
-    const int boxes = TwoProducts() ? 10 : 5;
-    for (int i = 1; i <= boxes; ++i)
-        OpenBox(i, i == 1);
-    view_.SetVisible("Button2", true);
-}
-
-void TForm1::Button2Click()
-{
-    const auto& e = Exercise;
     const int top = view_.Top("Button2");
-    if (top == RowTop(view_, 1)) {
-        bool right = CheckDistribution(Boxes, DistributionBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1);
-        if (right && TwoProducts())
-            right = CheckDistribution(Boxes, DistributionBox(2), e.Factor2, e.First2, e.Second2, e.XFirst2);
-        if (right)
-            OpenStage(1);
-        else
-            ShowAdvice(owl::Errors, true);
-    } else if (top == RowTop(view_, 2)) {
-        bool right = CheckReducedProduct(Boxes, ReducedProductBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1);
-        if (right && TwoProducts())
-            right = CheckReducedProduct(Boxes, ReducedProductBox(2), e.Factor2, e.First2, e.Second2, e.XFirst2);
-        if (right)
-            OpenStage(2);
-        else
-            ShowAdvice(TwoProducts() ? owl::Errors : owl::ReduceProducts, true);
-    } else if (top == RowTop(view_, 3)) {
-        if (CheckExpandedSum(Boxes, e))
-            OpenStage(3);
-        else
-            ShowAdvice(owl::ExpandedSumWrong, true);
-    } else if (top == RowTop(view_, 4)) {
-        if (CheckReducedSum(Boxes, e))
-            Congratulate();
-        else
-            ShowAdvice(owl::ReducedSumWrong, true);
-    }
+    for (int row = 1; row <= 4; ++row)
+        if (top == RowTop(view_, row))
+            return row;
+    return 0;
 }
 
-void TForm1::OpenStage(std::uint8_t Stage)
+void TForm1::MoveValider(int row)
 {
-    ShowAdvice({}, false);
-    switch (Stage) {
-    case 1:
-        for (std::size_t i = 1; i <= 10; ++i)
-            Boxes[i]->SetReadOnly(true);
-        OpenBox(ReducedProductBox(1), true);
-        if (TwoProducts())
-            OpenBox(ReducedProductBox(2));
-        SetSymbolsVisible(11, TwoProducts() ? 16 : 11, true);
-        view_.SetTop("Button2", RowTop(view_, 2));
-        break;
-    case 2:
-        Boxes[11]->SetReadOnly(true);
-        Boxes[12]->SetReadOnly(true);
-        if (!TwoProducts()) {
-            Congratulate();
-            break;
-        }
-        OpenBox(ExpandedSumBox, true);
-        SetSymbolsVisible(17, 17, true);
-        view_.SetTop("Button2", RowTop(view_, 3));
-        break;
-    case 3:
-        Boxes[13]->SetReadOnly(true);
-        OpenBox(ReducedSumBox, true);
-        SetSymbolsVisible(18, 18, true);
-        view_.SetTop("Button2", RowTop(view_, 4));
-        break;
-    default:
-        break;
-    }
+    view_.SetTop("Button2", RowTop(view_, row));
 }
 
-void TForm1::Congratulate()
+void TForm1::SetValiderVisible(bool visible)
 {
-    Boxes[14]->SetReadOnly(true);
-    ShowAdvice(owl::Congratulation, true);
-    view_.SetVisible("Button2", false);
+    view_.SetVisible("Button2", visible);
 }
 
 void TForm1::ShowAdvice(std::string_view Text, bool Show)

@@ -9,6 +9,7 @@
 // controls' names in the description.
 
 #include "checking/answer_box.h"
+#include "checking/stage_flow.h"
 #include "model/exercise.h"
 #include "model/level.h"
 #include "runtime/random.h"
@@ -65,7 +66,7 @@ private:
     std::string name_;
 };
 
-class TForm1 {
+class TForm1 : public flow::StageFlow<TForm1> {
 public:
     TForm1(WebView& view, std::uint32_t seed);
 
@@ -83,10 +84,7 @@ public:
 
     // The board.
     void ShowAdvice(std::string_view Text, bool Show);
-    void ResetBoard();
-    void ShowStatement();
-    void OpenStage(std::uint8_t Stage);
-    void Congratulate();
+    void ResetBoard(); // ShowStatement, OpenStage and Congratulate come with StageFlow
 
     // State of the exercise.
     LevelValue Level = StartLevel;
@@ -96,11 +94,15 @@ public:
     std::array<std::string, 19> Symbols; // Symbols[1..18]: the symbol labels' names
     std::unique_ptr<RandomSource> Random;
 
-private:
+    // What the exercise's flow works on (checking/stage_flow.h).
     bool TwoProducts() const { return HasTwoProducts(exerciseLevel_); }
-    void OpenBox(int box, bool focused = false);
+    void ShowStatementText();
     void SetSymbolsVisible(std::size_t from, std::size_t to, bool visible);
+    int ValiderRow() const;
+    void MoveValider(int row);
+    void SetValiderVisible(bool visible);
 
+private:
     WebView& view_;
     std::array<std::unique_ptr<TEdit>, 15> edits_;
     // The level the exercise under way was drawn at, as on the desktop: a level picked during an

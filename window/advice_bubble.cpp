@@ -20,6 +20,11 @@ void TForm1::ShowAdvice(const QString& Text, bool Show)
         platform::Announce(this, Text);
 }
 
+void TForm1::ShowAdvice(std::string_view Text, bool Show)
+{
+    ShowAdvice(advice::Text(Text), Show);
+}
+
 void TForm1::Button3Click(TObject*)
 {
     ShowAdvice(QString(), false);

@@ -7,6 +7,7 @@
 // way (level, exercise, hints, the tables of boxes and symbols).
 
 #include "checking/answer_box.h"
+#include "checking/stage_flow.h"
 #include "model/exercise.h"
 #include "model/level.h"
 #include "platform/application.h"
@@ -15,8 +16,10 @@
 #include "window/answer_edit.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace Ui {
 class TForm1;
@@ -31,7 +34,7 @@ using platform::TImage;
 using platform::TLabel;
 using platform::TObject;
 
-class TForm1 : public platform::TForm {
+class TForm1 : public platform::TForm, public flow::StageFlow<TForm1> {
     Q_OBJECT
 
 public:
@@ -93,10 +96,8 @@ public:
 
     // The board.
     void ShowAdvice(const QString& Text, bool Show);
-    void ResetBoard();
-    void ShowStatement();
-    void OpenStage(std::uint8_t Stage);
-    void Congratulate();
+    void ShowAdvice(std::string_view Text, bool Show); // one of the owl's texts
+    void ResetBoard();                                 // ShowStatement, OpenStage and Congratulate come with StageFlow
     // F2: says the statement again, and the owl's message while the bubble shows one.
     void RepeatStatement();
 
@@ -112,10 +113,15 @@ public:
     // from the next "Nouvelle consigne" on, so the rows keep judging what the statement shows.
     LevelValue ExerciseLevel() const { return exerciseLevel_; }
 
-private:
+    // What the exercise's flow works on (checking/stage_flow.h).
     bool TwoProducts() const { return HasTwoProducts(exerciseLevel_); }
-    void OpenBox(TAnswerEdit* box, bool focused = false);
+    void ShowStatementText();
+    void SetSymbolsVisible(std::size_t from, std::size_t to, bool visible);
+    int ValiderRow() const;
+    void MoveValider(int row);
+    void SetValiderVisible(bool visible);
 
+private:
     std::unique_ptr<Ui::TForm1> ui_;
     LevelValue exerciseLevel_ = StartLevel;
 };
