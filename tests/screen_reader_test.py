@@ -258,6 +258,21 @@ def hear_pattern(pattern, seconds=15):
 
 
 
+def find_window(title, log, seconds=30):
+    """The shown window whose title matches `title`, once it is there. xdotool stops with an
+    error when a window goes while it looks (a browser makes and drops windows as it starts):
+    it looks again."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], capture_output=True,
+                               text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.2)
+    with open(os.path.join(work, log), errors="replace") as f:
+        fail("no window %r was shown in %d s; the program said:\n%s" % (title, seconds, f.read()[-3000:]))
+
+
 # --- the session: display, buses, speech, Orca, program
 
 home = os.path.join(work, "home")
@@ -316,8 +331,7 @@ try:
                "--app=file://" + PROGRAM], "program.log", env=env)
     else:
         start([PROGRAM], "program.log", env=env)
-    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^ALGEBRINO$"],
-                            capture_output=True, text=True, timeout=30).stdout.split()[0]
+    window = find_window("^ALGEBRINO$", "program.log")
     # No window manager here: give the window the keyboard as a desktop would when it opens.
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     if PAGE:
@@ -435,14 +449,19 @@ try:
         # window says why; "Enregistrer en PDF…" (Alt+E) asks where, and the status says it is
         # written. Both reach Orca's speech and braille as announcements.
         start([FICHES, "--niveau", "2", "--numero", "4217"], "fiches.log", env=env)
-        sheets = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^ALGEBRINO – fiches$"],
-                                capture_output=True, text=True, timeout=30).stdout.split()[0]
+        sheets = find_window("^ALGEBRINO – fiches$", "fiches.log")
         subprocess.run(["xdotool", "windowfocus", "--sync", sheets], check=True)
         hear("Niveau")
         keys("alt+t")
         hear("Titre")
         keys("End")
-        type_text("m" * 60)
+        # A letter at a time, as long as the title takes them: Orca's echo of a key typed after
+        # the note would cut its text short, as it would for a teacher typing on.
+        for typed in range(60):
+            type_text("m")
+            if NOTIFICATION in spoken()[heard:]:
+                break
+            time.sleep(0.5)
         # The symbol rules name the colon beside it ("deux points :").
         hear(NOTIFICATION + "Le titre ne peut pas être plus long")
         brailled("Le titre ne peut pas être plus long : il doit tenir sur la ligne de titre.")
