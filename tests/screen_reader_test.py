@@ -326,7 +326,7 @@ try:
         # offers no translation of a French page; no sandbox, which Chromium refuses to root (CI);
         # no keyring, none runs here.
         start(["chromium", "--force-renderer-accessibility", "--no-first-run", "--no-default-browser-check",
-               "--disable-gpu", "--lang=fr", "--accept-lang=fr", "--disable-features=Translate",
+               "--disable-gpu", "--lang=fr",
                "--user-data-dir=" + profile, "--no-sandbox", "--password-store=basic",
                "--app=file://" + PROGRAM], "program.log", env=env)
     else:
@@ -457,7 +457,7 @@ try:
         keys("End")
         # A letter at a time, as long as the title takes them: Orca's echo of a key typed after
         # the note would cut its text short, as it would for a teacher typing on.
-        for typed in range(60):
+        for _ in range(60):
             type_text("m")
             if NOTIFICATION in spoken()[heard:]:
                 break
