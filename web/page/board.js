@@ -339,10 +339,10 @@
     } else if (event.key === "F1") {
       event.preventDefault(); // the browser's own help is not the program's
     } else if ((event.key === "Tab" || event.keyCode === 9) && form && !errorBox.open && nothingFocused()) {
-      // (WebKitGTK names Shift+Tab's key "Unidentified", its code that of Tab.)
       // The control that had the focus has gone ("Valider" after the last row): as in the
       // window, Tab leads back to the first control and Shift+Tab to the last, where the
-      // browser would go on from the place of the one gone, out of the board.
+      // browser would go on from the place of the one gone, out of the board. (WebKitGTK names
+      // Shift+Tab's key "Unidentified", its key code that of Tab.)
       event.preventDefault();
       const shown = [...board.querySelectorAll("button, input")].filter((e) => !e.hidden);
       shown[event.shiftKey ? shown.length - 1 : 0].focus();
