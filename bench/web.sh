@@ -2,21 +2,34 @@
 # SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Measures the web page in the system's Chromium: the page opened from disk to its board ready,
-# "Nouvelle consigne" to the first statement drawn, "Valider" to the repainted row. Writes the
-# section "The web page in Chromium" of docs/performance.md.
-#   bench/web.sh          (RUNS=21 by default)
+# Measures the web page in the system's Chromium, at the desktop's size and on a phone, on this
+# machine's processor and slowed six times: the page opened from disk to its board ready beside
+# the same board saved without scripts, "Nouvelle consigne" to the first statement drawn,
+# "Valider" to the repainted frame beside a click that does nothing. Writes the section "The web
+# page in Chromium" of docs/performance.md.
+#   bench/web.sh          (RUNS=11 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${RUNS:-21}
+runs=${RUNS:-11}
 tools/install-packages.sh emscripten fonttools python3-brotli chromium
 [ -f build/build.ninja ] || cmake --preset default >/dev/null
 cmake --build build --target algebrino_page >/dev/null
 bash web/tests/npm_install.sh web/tests build/web/npm >/dev/null
 figures=$(node bench/web.mjs build/web/npm/node_modules build/algebrino.html "$runs")
-field() { node -e 'console.log(JSON.parse(process.argv[1])[process.argv[2]])' "$figures" "$1"; }
+cell() { node -e 'const f = JSON.parse(process.argv[1]).figures[process.argv[2]]; console.log(f[process.argv[3]])' "$figures" "$1" "$2"; }
 chromium=$(chromium --version 2>/dev/null | sed 's/^Chromium //; s/ .*//')
 size=$(stat -c %s build/algebrino.html)
+rows=""
+for screen in desktop phone; do
+    for slowdown in 1 6; do
+        name="the desktop's size (982 x 593)"
+        [ "$screen" = phone ] && name="a phone upright (412 x 915, touch)"
+        speed="this processor"
+        [ "$slowdown" = 6 ] && speed="slowed 6 ×"
+        key="$screen-$slowdown"
+        rows+="| $name, $speed | $(cell "$key" ready) | $(cell "$key" floor) | $(cell "$key" first) | $(cell "$key" valider) | $(cell "$key" noop) |"$'\n'
+    done
+done
 
 section=$(
     cat <<MD
@@ -24,13 +37,15 @@ section=$(
 
 \`bench/web.sh\`, from $(date -u +%Y-%m-%d), Chromium $chromium headless, the page
 \`build/algebrino.html\` ($(awk -v s="$size" 'BEGIN { printf "%.1f", s / 1024 }') KB) opened from disk: each figure the median of
-$runs openings in milliseconds (min–max), on the page's own clock, one frame after the change.
+$runs openings in milliseconds (min–max), on the page's own clock, one frame after the change;
+the processor slowed by Chromium's own throttling for a low-end phone. Each figure beside its
+floor, measured in the same run: the opening beside the same board saved as a page without
+scripts (to its DOMContentLoaded), "Valider" on a full two-product row (ten boxes judged, pink,
+the owl's message) beside a click on a button that does nothing.
 
-| what | time (ms) |
-|---|---|
-| the page opened to its board ready (the rules' WebAssembly compiled, the board built) | $(field ready) |
-| "Nouvelle consigne" to the first statement drawn (level 4) | $(field first) |
-| "Valider" on a full two-product row to the repainted row and the owl's message | $(field valider) |
+| where | opened to the board ready | floor: the saved board | "Nouvelle consigne" to the statement drawn | "Valider" to the repainted frame | floor: a click that does nothing |
+|---|---|---|---|---|---|
+${rows%$'\n'}
 MD
 )
 bench/section.sh docs/performance.md <<<"$section"

@@ -34,7 +34,7 @@ int RowTop(const WebView& view, int row)
 
 } // namespace
 
-TEdit::TEdit(WebView& view, int number) : view_(view), number_(number), name_("Edit" + std::to_string(number)) {}
+TEdit::TEdit(WebView& view, int number) : view_(view), number_(number), name_(NameOf(number)) {}
 
 std::string TEdit::Text() const
 {
@@ -80,7 +80,7 @@ TForm1::TForm1(WebView& view, std::uint32_t seed) : view_(view)
 void TForm1::FormCreate()
 {
     for (std::size_t i = 1; i <= 18; ++i)
-        Symbols[i] = "Label" + std::to_string(SymbolMap[i].label);
+        Symbols[i] = SymbolName(i);
     for (int i = 1; i <= BoxTable::Count; ++i) {
         edits_[static_cast<std::size_t>(i)] = std::make_unique<TEdit>(view_, i);
         Boxes[static_cast<std::size_t>(i)] = edits_[static_cast<std::size_t>(i)].get();

@@ -52,6 +52,8 @@ public:
 class TEdit final : public AnswerBox {
 public:
     TEdit(WebView& view, int number);
+    // The name of box `number` in the window description: "Edit1".."Edit14".
+    static std::string NameOf(int number) { return "Edit" + std::to_string(number); }
     const std::string& Name() const { return name_; }
     std::string Text() const override;
     void SetColor(TColor colour) override;
@@ -65,6 +67,12 @@ private:
     int number_;
     std::string name_;
 };
+
+// The name of symbol `i` (Symbols[1..18]) in the window description: "Label3" for the first.
+inline std::string SymbolName(std::size_t i)
+{
+    return "Label" + std::to_string(SymbolMap.at(i).label);
+}
 
 class TForm1 : public flow::StageFlow<TForm1> {
 public:

@@ -181,6 +181,43 @@ def font_faces(source, used):
     return "\n".join(faces), stacks, licences
 
 
+# The page's own script, in this order: the narrow arrangement, then the board that uses it.
+BOARD_SCRIPTS = ("arrangement.js", "board.js")
+
+# Where the owl stands in the picture (its viewBox units), for the narrow arrangement, which
+# shows the owl under a bubble of its own: the picture without its bubble (the group "bubble"),
+# cut down to that place.
+OWL_IN_PICTURE = (598, 336, 146, 160)
+
+
+def window_picture_width(controls):
+    pictures = [c for c in controls if c["kind"] == "TImage"]
+    if len(pictures) != 1:
+        fail("the window must have one picture, not %d" % len(pictures))
+    return pictures[0]["width"]
+
+
+def owl_alone(svg, shown_width):
+    """The picture cut down to the owl, drawn at the scale the window draws the picture."""
+    tag = re.search(r"<svg\s[^>]*>", svg).group(0)
+    box = re.search(r'\sviewBox="0 0 (\d+) (\d+)"', tag)
+    if not box:
+        fail("the picture's viewBox is not 0 0 W H")
+    scale = shown_width / int(box.group(1))
+    x, y, w, h = OWL_IN_PICTURE
+    cut = re.sub(r'\swidth="[^"]*"', ' width="%d"' % w, tag, count=1)
+    cut = re.sub(r'\sheight="[^"]*"', ' height="%d"' % h, cut, count=1)
+    cut = cut.replace(box.group(0), ' viewBox="%d %d %d %d"' % (x, y, w, h))
+    owl, bubbles = re.subn(r'<g id="bubble"[^>]*>.*?</g>\s*', "", svg.replace(tag, cut, 1), count=1, flags=re.S)
+    if bubbles != 1:
+        fail('the picture has no group "bubble"')
+    return {
+        "picture": data_uri("image/svg+xml", owl.encode("utf-8")),
+        "width": round(w * scale),
+        "height": round(h * scale),
+    }
+
+
 def csp_hash(text):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
 
@@ -200,7 +237,9 @@ def main():
     window, controls = read_form(args.form)
     used = {c["font"]["family"] for c in controls if "font" in c} | {window["font"]["family"]}
     faces, stacks, licences = font_faces(source, used)
-    picture = data_uri("image/svg+xml", (source / "window/pictures/bubble.svg").read_bytes())
+    picture_svg = (source / "window/pictures/bubble.svg").read_text(encoding="utf-8")
+    picture = data_uri("image/svg+xml", picture_svg.encode("utf-8"))
+    owl = owl_alone(picture_svg, window_picture_width(controls))
     icon = data_uri("image/png", (source / "window/icons/window-64.png").read_bytes())
 
     form = {
@@ -208,11 +247,12 @@ def main():
         "height": window["height"],
         "fonts": stacks,
         "picture": picture,
+        "owl": owl,
         "controls": controls,
     }
     form_script = "const FORM = " + json.dumps(form, ensure_ascii=False, separators=(",", ":")) + ";"
     rules_script = Path(args.rules).read_text(encoding="utf-8")
-    board_script = (page / "board.js").read_text(encoding="utf-8")
+    board_script = "\n".join((page / name).read_text(encoding="utf-8") for name in BOARD_SCRIPTS)
     style = faces + "\n" + (page / "board.css").read_text(encoding="utf-8")
     for text in (form_script, rules_script, board_script, style):
         if "</script" in text.lower() or "</style" in text.lower():
@@ -265,7 +305,9 @@ def main():
             fail("the page's template must hold @%s@ once" % key)
     # One pass, so that nothing put in is read again as a place to fill.
     text = re.sub(r"@([A-Z]+)@", lambda m: parts[m.group(1)] if m.group(1) in parts else m.group(0), template)
-    Path(args.output).write_text(text, encoding="utf-8")
+    # A byte-order mark first: a browser then reads the page as UTF-8 whatever charset a server
+    # declares for it (a school's server may declare windows-1252 for every page it serves).
+    Path(args.output).write_text("\ufeff" + text, encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -32,13 +32,14 @@ set(node_path /usr/share/nodejs)
 if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
   set(node_path "$ENV{NODE_PATH}:/usr/share/nodejs")
 endif()
+# The rules' memory grows with what they are given, so that no text of a box can abort them.
 set(rules ${CMAKE_CURRENT_BINARY_DIR}/algebrino_rules.js)
 add_custom_command(
   OUTPUT ${rules}
   COMMAND
     ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${ALGEBRINO_EMXX} -std=c++20 -O2 -fexceptions -Wall -Wextra
     -I${PROJECT_SOURCE_DIR} ${rules_sources} --bind -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=AlgebrinoRules
-    -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -sWASM_ASYNC_COMPILATION=0 -o ${rules}
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -sWASM_ASYNC_COMPILATION=0 -o ${rules}
   DEPENDS ${rules_sources} ${rules_headers}
   COMMENT "Compiling the rules to WebAssembly"
   VERBATIM)
@@ -80,6 +81,9 @@ algebrino_web_test(play $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screen
 algebrino_web_test(page ${PROJECT_SOURCE_DIR}/window/form1.ui ${CMAKE_BINARY_DIR}/web-screenshots
                    $<TARGET_FILE:algebrino_screenshots>)
 algebrino_web_test(axe $<TARGET_FILE:web_oracle>)
+# Phones, tablets, zoom, text spacing and high contrast; typing as every keyboard types.
+algebrino_web_test(screens $<TARGET_FILE:web_oracle> ${PROJECT_SOURCE_DIR}/window/form1.ui ${CMAKE_BINARY_DIR}/web-screenshots)
+algebrino_web_test(typing $<TARGET_FILE:web_oracle> ${PROJECT_SOURCE_DIR}/window/form1.ui)
 
 # cmake --build build --target web_screenshot: the README's picture of the page.
 add_custom_target(
@@ -94,10 +98,21 @@ add_custom_target(
 add_test(NAME play_webkit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/webkit_play.sh ${web_modules}
                                   ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots)
 set_tests_properties(play_webkit PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
+# And in WebKit in a phone's and a tablet's window, the board in its narrow arrangement.
+foreach(device phone tablet)
+  add_test(NAME play_webkit_${device} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/webkit_play.sh ${web_modules}
+                                            ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots ${device})
+  set_tests_properties(play_webkit_${device} PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
+endforeach()
 # A pupil who cannot see plays the page in Chromium with Orca (the desktop's Orca test, on the page).
 add_test(NAME screen_reader_page COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/screen_reader_test.py --page
                                          ${CMAKE_BINARY_DIR}/algebrino.html)
 set_tests_properties(screen_reader_page PROPERTIES TIMEOUT 900 RUN_SERIAL ON SKIP_RETURN_CODE 77 LABELS web)
+# On a phone held upright, with taps.
+add_test(NAME play_phone COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/play_test.mjs ${web_modules}
+                                 ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots chromium
+                                 phone)
+set_tests_properties(play_phone PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
 # And in Firefox ESR.
 add_test(NAME play_firefox COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/play_test.mjs ${web_modules}
                                    ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots firefox)

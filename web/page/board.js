@@ -3,7 +3,8 @@
 
 // The page's board: the controls of the window description (FORM, written into the page when it
 // is made), the view through which the rules reach them, and the events handed to the rules.
-// FORM and AlgebrinoRules come before this script in the page.
+// FORM and AlgebrinoRules come before this script in the page, and arrangement.js, the narrow
+// arrangement, before it in the same script.
 
 "use strict";
 
@@ -26,6 +27,9 @@
   // How long a box just shown waits for the focus: the browser tells screen readers of what it
   // shows in batches, a few tenths of a second apart at most.
   const FocusDelay = 200;
+  // The longest text a box takes: more than any answer needs; a longer paste is cut.
+  const MaxLength = 60;
+  const Minus = "\u2212";
 
   function px(n) {
     return n + "px";
@@ -89,6 +93,8 @@
         board.appendChild(list);
         e.setAttribute("list", list.id);
         e.autocomplete = "off";
+        e.inputMode = "numeric"; // a touch keyboard of digits
+        e.maxLength = MaxLength;
         break;
       }
       case "TEdit":
@@ -99,25 +105,42 @@
         e.spellcheck = false;
         e.setAttribute("autocapitalize", "off");
         e.setAttribute("autocorrect", "off");
+        e.maxLength = MaxLength;
         break;
       default:
         throw new Error("unknown control " + c.kind);
     }
     e.id = c.name;
     e.classList.add("control");
-    e.style.left = px(c.left);
-    e.style.top = px(c.top);
     e.dataset.top = c.top;
-    if (c.kind !== "TLabel" || !c.autoSize) {
-      e.style.width = px(c.width);
-      e.style.height = px(c.height);
-    } else {
-      e.style.minHeight = px(c.height);
-    }
+    placeAsForm(c, e);
     if (c.font) e.style.font = fontOf(c);
     if (c.accessibleDescription) e.setAttribute("aria-description", c.accessibleDescription);
     e.hidden = !c.visible;
     return e;
+  }
+
+  // A control at its place and size in the form (the board is then scaled as a whole).
+  function placeAsForm(c, e) {
+    e.style.left = px(c.left);
+    e.style.top = px(Number(e.dataset.top));
+    e.style.maxWidth = "";
+    if (c.kind === "TButton") {
+      // A caption that needs a second line (the pupil's own text spacing) makes it taller.
+      e.style.width = px(c.width);
+      e.style.height = "";
+      e.style.minHeight = px(c.height);
+    } else if (c.kind !== "TLabel" || !c.autoSize) {
+      e.style.width = px(c.width);
+      e.style.height = px(c.height);
+      e.style.minHeight = "";
+    } else {
+      e.style.width = "";
+      e.style.height = "";
+      e.style.minHeight = px(c.height);
+    }
+    if (c.kind === "TImage") e.src = FORM.picture;
+    e.classList.remove("bubble");
   }
 
   // What the rules call on the page: WebView.
@@ -152,6 +175,9 @@
     SetColor(name, colour, wrong, description) {
       const e = controls.get(name);
       e.style.backgroundColor = colour;
+      // Marked by more than its colour: a dark frame (board.css), and in the system's colours
+      // where the system imposes its own.
+      e.classList.toggle("wrong", wrong);
       if (wrong) {
         e.setAttribute("aria-invalid", "true");
         e.setAttribute("aria-description", description);
@@ -163,7 +189,7 @@
     SetTop(name, top) {
       const e = controls.get(name);
       e.dataset.top = top;
-      e.style.top = px(top);
+      if (!narrow) e.style.top = px(top);
     },
     Top(name) {
       return Number(controls.get(name).dataset.top);
@@ -175,12 +201,12 @@
     SetFocus(name) {
       // A box just shown is not yet in the browser's accessibility tree: focused at once, it
       // would be announced to screen readers with its caret before its focus, and Orca would
-      // take it as focused already and not say it. It takes the focus once it is there.
+      // take it as focused already and not say it. It takes the focus once it is there, or at
+      // the first key the pupil presses before, which then goes into it (focusNow).
       const e = controls.get(name);
       focusing = e;
       setTimeout(() => {
-        if (focusing === e && !e.hidden) e.focus();
-        focusing = null;
+        if (focusing === e) focusNow();
         setTimeout(hideNow, FocusDelay); // once screen readers have been told of the focus
       }, FocusDelay);
     },
@@ -207,6 +233,13 @@
     },
   };
 
+  // The box waiting for the focus takes it now.
+  function focusNow() {
+    const e = focusing;
+    focusing = null;
+    if (e && !e.hidden && e.isConnected) e.focus();
+  }
+
   function seed() {
     const value = new Uint32Array(1);
     crypto.getRandomValues(value);
@@ -217,8 +250,10 @@
   const hidingLater = new Set();
   let inHandler = false;
   function hideNow() {
+    if (!hidingLater.size) return;
     for (const e of hidingLater) e.hidden = true;
     hidingLater.clear();
+    if (narrow) arrange();
   }
 
   function call(handler) {
@@ -229,22 +264,56 @@
     } finally {
       inHandler = false;
       if (!focusing) hideNow();
+      if (narrow) arrange();
     }
   }
 
-  // A double-tap on a touch screen is a double-click.
-  function watchDoubleTap(e, handler) {
-    let lastTap = 0;
-    e.addEventListener("pointerup", (event) => {
+  // A double-tap on a touch screen is a double-click: two taps in a row on the same box, the
+  // second within 400 ms of the first. The browser may make a dblclick of it too: a dblclick
+  // that follows touches is left to this (bind).
+  let lastTap = { target: null, time: -Infinity }; // (event times count from the page's opening)
+  let doubleTapped = null; // the element of the double-tap the current pointerup ends
+  document.addEventListener(
+    "pointerup",
+    (event) => {
       if (event.pointerType !== "touch") return;
-      const now = event.timeStamp;
-      if (now - lastTap < 400) {
-        lastTap = 0;
-        call(handler);
-      } else {
-        lastTap = now;
-      }
+      const double = event.target === lastTap.target && event.timeStamp - lastTap.time < 400;
+      doubleTapped = double ? event.target : null;
+      lastTap = double ? { target: null, time: -Infinity } : { target: event.target, time: event.timeStamp };
+    },
+    true,
+  );
+  function watchDoubleTap(e, handler) {
+    e.addEventListener("pointerup", (event) => {
+      if (event.pointerType === "touch" && doubleTapped === e) call(handler);
     });
+  }
+  let lastPointer = "mouse"; // the kind of the last pointer pressed: mouse, pen or touch
+  document.addEventListener("pointerdown", (event) => (lastPointer = event.pointerType), true);
+
+  // A box's text with each hyphen as the minus sign, cut to what the box still takes.
+  function asTyped(e, text) {
+    const room = MaxLength - (e.value.length - (e.selectionEnd - e.selectionStart));
+    return text.replace(/-/g, Minus).slice(0, Math.max(0, room));
+  }
+  // Puts text in place of the selection as the pupil's own typing: through the editing commands,
+  // which keep the undo history, the caret after it and a composition under way untouched.
+  function insertTyped(e, text) {
+    if (!document.execCommand("insertText", false, text)) {
+      e.setRangeText(text, e.selectionStart, e.selectionEnd, "end");
+      e.dispatchEvent(new Event("input", { bubbles: true }));
+    }
+  }
+  // The hyphens left in a box (a composition ended, an engine without beforeinput) made minus
+  // signs one by one, the caret and the selection kept where they were.
+  function minusSigns(e) {
+    if (!e.value.includes("-")) return;
+    const [start, end, direction] = [e.selectionStart, e.selectionEnd, e.selectionDirection];
+    for (let at = e.value.indexOf("-"); at >= 0; at = e.value.indexOf("-", at + 1)) {
+      e.setSelectionRange(at, at + 1);
+      insertTyped(e, Minus);
+    }
+    e.setSelectionRange(start, end, direction);
   }
 
   function bind(name, e) {
@@ -260,7 +329,9 @@
     const box = /^Edit(\d+)$/.exec(name);
     const hint = box && rules.GivesHint(Number(box[1])) ? (f) => f.BoxDblClick(Number(box[1])) : null;
     if (hint) {
-      e.addEventListener("dblclick", () => call(hint));
+      e.addEventListener("dblclick", () => {
+        if (lastPointer !== "touch") call(hint);
+      });
       watchDoubleTap(e, hint);
       e.addEventListener("keydown", (event) => {
         if (event.key === "F1") {
@@ -272,12 +343,21 @@
     if (name.startsWith("Edit")) {
       // A box shows each minus typed or pasted as the minus sign, as its text is told to screen
       // readers: every reader says "moins" for it, where a hyphen after a letter ("3x-5") is said
-      // by none. The rules read the hyphen back (Text).
-      e.addEventListener("input", () => {
-        if (!e.value.includes("-")) return;
-        const [start, end] = [e.selectionStart, e.selectionEnd];
-        e.value = e.value.replace(/-/g, "\u2212");
-        e.setSelectionRange(start, end);
+      // by none. The rules read the hyphen back (Text). What is typed, pasted or dropped is
+      // changed before it goes in; a composition (a phone's keyboard, handwriting) is left to
+      // end first, then its hyphens are changed; an undo or a redo is left as it is.
+      e.addEventListener("beforeinput", (event) => {
+        if (event.isComposing || !event.inputType.startsWith("insert") || event.inputType === "insertCompositionText") return;
+        const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : null);
+        if (text === null) return;
+        const typed = asTyped(e, text);
+        if (typed === text) return;
+        event.preventDefault();
+        if (typed) insertTyped(e, typed);
+      });
+      e.addEventListener("compositionend", () => minusSigns(e));
+      e.addEventListener("input", (event) => {
+        if (!event.isComposing && !/^history/.test(event.inputType || "")) minusSigns(e);
       });
     }
     if (e.tagName === "BUTTON") {
@@ -290,6 +370,7 @@
 
   // The board as it is when the program starts.
   function start() {
+    resized.disconnect();
     if (form) form.delete();
     form = null;
     hidingLater.clear();
@@ -306,6 +387,9 @@
     for (const region of announcers) region.textContent = "";
     lastAnnounced = null;
     form = new rules.Window(view, seed());
+    for (const name of structure.bubbleTexts) controls.get(name).classList.add("on-picture");
+    for (const e of controls.values()) if (e.tagName !== "INPUT") resized.observe(e);
+    arrange();
     focusFirst();
   }
 
@@ -314,8 +398,10 @@
   function focusFirst() {
     board.querySelector("button, input").focus();
   }
-  // A pupil who goes elsewhere before a box takes the focus keeps the focus where they went.
-  for (const type of ["pointerdown", "keydown"]) document.addEventListener(type, () => (focusing = null), true);
+  // A pupil who goes elsewhere before a box takes the focus keeps the focus where they went; a
+  // key pressed before goes into the box, as in the window, however fast it comes.
+  document.addEventListener("pointerdown", () => (focusing = null), true);
+  document.addEventListener("keydown", () => focusNow(), true);
   document.addEventListener("focusin", (event) => {
     if (focusing && event.target !== focusing) focusing = null;
   });
@@ -326,11 +412,100 @@
     if (form && nothingFocused()) focusFirst();
   });
 
-  // The board keeps its proportions and fills the browser's window.
-  function fit() {
-    const scale = Math.min(window.innerWidth / FORM.width, window.innerHeight / FORM.height);
-    board.style.transform = "scale(" + scale + ")";
+  // The board in the page: the form's arrangement, scaled to fill the browser's window while it
+  // makes the text no smaller than in the window; else the narrow arrangement (arrangement.js),
+  // its text at the form's sizes, scrolled up and down where it is taller than the screen. The
+  // window's size is its layout viewport's, which neither the board, nor a pinch, nor an
+  // on-screen keyboard changes; the browser's zoom and text size do.
+  let narrow = false;
+  let structure = null; // the board's structure for the narrow arrangement
+  const byName = new Map(FORM.controls.map((c) => [c.name, c]));
+  function arrange() {
+    const root = document.documentElement;
+    const scale = Math.min(root.clientWidth / FORM.width, root.clientHeight / FORM.height);
+    const wanted = structure !== null && scale < 1;
+    if (wanted !== narrow) {
+      narrow = wanted;
+      root.classList.toggle("narrow", narrow);
+      for (const [name, e] of controls) placeAsForm(byName.get(name), e);
+    }
+    if (!narrow) {
+      board.style.width = px(FORM.width);
+      board.style.height = px(FORM.height);
+      board.style.transform = "scale(" + scale + ")";
+      return;
+    }
+    board.style.transform = "none";
+    const width = root.clientWidth;
+    const inner = width - 2 * Narrow.margin;
+    board.style.width = px(width);
+    const shown = (name) => {
+      const e = controls.get(name);
+      return e && !e.hidden;
+    };
+    // Every size set first, then all read at once: one layout of the page, not one a control.
+    for (const [name, e] of controls) if (!e.hidden) narrowSize(byName.get(name), e, inner);
+    const sizes = new Map();
+    for (const [name, e] of controls)
+      if (!e.hidden) {
+        const r = e.getBoundingClientRect();
+        sizes.set(name, { width: r.width, height: r.height });
+      }
+    const size = (name) => sizes.get(name);
+    const { places, height } = narrowPlaces(structure, width, size, shown, (name) => Number(controls.get(name).dataset.top));
+    for (const [name, place] of places) {
+      const e = controls.get(name);
+      e.style.left = px(place.left);
+      e.style.top = px(place.top);
+    }
+    board.style.height = px(height);
   }
+  // A control's size in the narrow arrangement, set on it (the page then measures it): what a
+  // finger presses at least
+  // Narrow.target square, a label as large as its text, the bubble's text in its bubble, the
+  // picture the owl alone; nothing wider than the board.
+  function narrowSize(c, e, inner) {
+    const target = (n) => Math.max(n, Narrow.target);
+    e.style.maxWidth = px(inner);
+    switch (c.kind) {
+      case "TLabel":
+        if (structure.bubbleTexts.includes(c.name)) {
+          const picture = controls.get(structure.picture);
+          e.classList.toggle("bubble", !picture.hidden);
+          e.style.width = px(Math.min(inner, Narrow.bubbleWidth));
+          e.style.height = "";
+          e.style.minHeight = "";
+        } else {
+          e.style.width = "";
+          e.style.height = "";
+        }
+        break;
+      case "TImage":
+        e.src = FORM.owl.picture;
+        e.style.width = px(FORM.owl.width);
+        e.style.height = px(FORM.owl.height);
+        break;
+      case "TButton":
+        e.style.width = px(Math.min(inner, target(c.width)));
+        e.style.height = "";
+        e.style.minHeight = px(target(c.height));
+        break;
+      default:
+        e.style.width = px(Math.min(inner, target(c.width)));
+        e.style.height = px(target(c.height));
+    }
+  }
+  // A label or a button whose text grows (the fonts arrived, the pupil's own text spacing) is
+  // given room at the next frame.
+  let arranging = false;
+  const resized = new ResizeObserver(() => {
+    if (!narrow || arranging) return;
+    arranging = true;
+    requestAnimationFrame(() => {
+      arranging = false;
+      arrange();
+    });
+  });
 
   document.addEventListener("keydown", (event) => {
     if (event.key === "F2" && !errorBox.open) {
@@ -359,20 +534,51 @@
       errorBox.close();
     }
   });
-  window.addEventListener("resize", fit);
+  window.addEventListener("resize", arrange);
+  // An on-screen keyboard that covers the focused box: the box is brought above it.
+  if (window.visualViewport)
+    window.visualViewport.addEventListener("resize", () => {
+      const e = document.activeElement;
+      if (e && board.contains(e)) e.scrollIntoView({ block: "nearest", inline: "nearest" });
+    });
+  document.fonts.addEventListener("loadingdone", arrange);
 
   board.style.width = px(FORM.width);
   board.style.height = px(FORM.height);
-  fit();
+  arrange();
+
+  // Where the rules cannot run, the board's place says why, in French.
+  function unavailable(message) {
+    document.documentElement.classList.add("unavailable");
+    board.textContent = "";
+    const text = document.createElement("p");
+    text.className = "unavailable";
+    text.textContent = message;
+    board.appendChild(text);
+    document.body.dataset.ready = "unavailable";
+  }
 
   // The rules' WebAssembly is compiled from the page itself, at once.
   let rules = null;
-  AlgebrinoRules({
-    onRuntimeInitialized() {
-      rules = this;
-      start();
-      document.body.dataset.ready = "true";
-      performance.mark("board-ready"); // how long the page takes to open (bench/web.mjs)
-    },
-  });
+  if (typeof WebAssembly !== "object") {
+    unavailable(
+      "ALGEBRINO ne peut pas fonctionner dans ce navigateur : il a besoin de WebAssembly, que ce navigateur " +
+        "n'a pas ou qu'un réglage de sécurité a désactivé (comme le mode Isolement sur iPhone et iPad). " +
+        "Ouvrez cette page dans un autre navigateur, ou sans ce réglage.",
+    );
+  } else {
+    try {
+      AlgebrinoRules({
+        onRuntimeInitialized() {
+          rules = this;
+          structure = describeBoard(FORM, rules.BoardMap());
+          start();
+          document.body.dataset.ready = "true";
+          performance.mark("board-ready"); // how long the page takes to open (bench/web.mjs)
+        },
+      });
+    } catch (error) {
+      unavailable("ALGEBRINO n'a pas pu démarrer dans ce navigateur. Ouvrez cette page de nouveau, ou dans un autre navigateur.");
+    }
+  }
 })();

@@ -7,38 +7,10 @@
 //
 //   node axe_test.mjs NODE_MODULES PAGE ORACLE
 
-import { readFileSync } from "node:fs";
-import path from "node:path";
-import { launch, loadPlaywright, openPage, rightRows } from "./browser.mjs";
+import { axeAudit, launch, loadPlaywright, openPage, rightRows } from "./browser.mjs";
 
 const [modules, pageFile, oraclePath] = process.argv.slice(2);
-const axeSource = readFileSync(path.join(modules, "axe-core", "axe.min.js"), "utf8");
-const french = JSON.parse(readFileSync(path.join(modules, "axe-core", "locales", "fr.json"), "utf8"));
-const Tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa"];
-
-async function audit(page, state) {
-  // Run from the test's side of the page: the page's own policy lets no script in.
-  await page.evaluate(axeSource);
-  const results = await page.evaluate(
-    async ({ locale, tags }) => {
-      window.axe.configure({ locale });
-      const r = await window.axe.run(document, { runOnly: { type: "tag", values: tags } });
-      return {
-        violations: r.violations.map((v) => ({
-          id: v.id,
-          help: v.help,
-          nodes: v.nodes.map((n) => n.target.join(" ") + " : " + n.failureSummary),
-        })),
-        passes: r.passes.length,
-      };
-    },
-    { locale: french, tags: Tags },
-  );
-  for (const v of results.violations) console.log(`FAIL ${state}: ${v.id} — ${v.help}\n    ${v.nodes.join("\n    ")}`);
-  console.log(`${results.violations.length ? "FAIL" : "ok  "} ${state}: ${results.violations.length} violation(s), ${results.passes} rule(s) passed`);
-  return results.violations.length === 0;
-}
-
+const audit = (page, state) => axeAudit(modules, page, state);
 const playwright = await loadPlaywright(modules);
 const browser = await launch(playwright);
 const { page } = await openPage(browser, pageFile, 4217);

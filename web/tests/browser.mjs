@@ -5,9 +5,23 @@
 // from disk with the seed of its generator chosen, and the board read as a pupil meets it.
 
 import { execFileSync, spawnSync } from "node:child_process";
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import path from "node:path";
+
+// A test's checks: each printed "ok" or "FAIL" as it is made; endChecks ends the test with a
+// failure when any failed.
+const failures = [];
+export function check(what, ok, detail = "") {
+  console.log((ok ? "ok   " : "FAIL ") + what + (ok || !detail ? "" : ": " + detail));
+  if (!ok) failures.push(what);
+}
+export function endChecks() {
+  if (failures.length) {
+    console.error(`FAILED: ${failures.length} check(s): ${failures.join("; ")}`);
+    process.exit(1);
+  }
+}
 
 // playwright-core from the folder npm installed it into (the test's first argument).
 export async function loadPlaywright(modules) {
@@ -94,9 +108,11 @@ export function exerciseOf(statement) {
 }
 
 // A new page on the file, its generator seeded with `seed`: every call of
-// crypto.getRandomValues gives it.
-export async function openPage(browser, file, seed, viewport = FormSize) {
-  const context = await browser.newContext({ viewport, locale: "fr-FR" });
+// crypto.getRandomValues gives it. `settings` is the viewport, or the context's options (a
+// viewport, touch, a device's pixels, colours).
+export async function openPage(browser, file, seed, settings = FormSize) {
+  const options = settings.width !== undefined ? { viewport: settings } : { viewport: FormSize, ...settings };
+  const context = await browser.newContext({ locale: "fr-FR", ...options });
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push("page error: " + error.message));
@@ -145,12 +161,25 @@ export async function readBoard(page) {
     const board = q("board").getBoundingClientRect();
     const scale = board.width / 982;
     const dialog = q("erreur");
+    // The row "Valider" stands by, as the form's top of that row: in the form's arrangement its
+    // own top; in the narrow one, the row of the last boxes drawn above it.
+    const RowTops = [160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 208, 208, 256, 304];
+    let validerTop = null;
+    if (shown(valider)) {
+      const top = valider.getBoundingClientRect().top;
+      if (!document.documentElement.classList.contains("narrow")) validerTop = Math.round((top - board.top) / scale);
+      else
+        for (let i = 0; i < 14; ++i) {
+          const box = q("Edit" + (i + 1));
+          if (shown(box) && box.getBoundingClientRect().bottom <= top) validerTop = Math.max(validerTop ?? 0, RowTops[i]);
+        }
+    }
     return {
       statement: q("consigne").textContent,
       boxes,
       symbols: symbols.map((name) => shown(q(name))),
       valider: shown(valider),
-      validerTop: shown(valider) ? Math.round((valider.getBoundingClientRect().top - board.top) / scale) : null,
+      validerTop,
       picture: shown(q("Image1")),
       ok: shown(q("Button3")),
       advice: q("conseil").textContent,
@@ -212,4 +241,62 @@ export async function focusedOn(page, id, timeout = 2000) {
   } catch {
     return false;
   }
+}
+
+// axe-core's audit of the page against WCAG 2.2, levels A and AA (target-size among them), its
+// findings printed in French; returns whether it found nothing.
+const AxeTags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa"];
+export async function axeAudit(modules, page, state) {
+  const axeSource = readFileSync(path.join(modules, "axe-core", "axe.min.js"), "utf8");
+  const french = JSON.parse(readFileSync(path.join(modules, "axe-core", "locales", "fr.json"), "utf8"));
+  // Run from the test's side of the page: the page's own policy lets no script in.
+  await page.evaluate(axeSource);
+  const results = await page.evaluate(
+    async ({ locale, tags }) => {
+      window.axe.configure({ locale });
+      const r = await window.axe.run(document, { runOnly: { type: "tag", values: tags } });
+      return {
+        violations: r.violations.map((v) => ({
+          id: v.id,
+          help: v.help,
+          nodes: v.nodes.map((n) => n.target.join(" ") + " : " + n.failureSummary),
+        })),
+        passes: r.passes.length,
+      };
+    },
+    { locale: french, tags: AxeTags },
+  );
+  for (const v of results.violations) console.log(`FAIL ${state}: ${v.id} — ${v.help}\n    ${v.nodes.join("\n    ")}`);
+  console.log(`${results.violations.length ? "FAIL" : "ok  "} ${state}: ${results.violations.length} violation(s), ${results.passes} rule(s) passed`);
+  return results.violations.length === 0;
+}
+
+// The pixels of a PNG (a screenshot), decoded by the browser in a page of its own:
+// { width, height, data } with four bytes a pixel.
+export async function pixelsOf(browser, png) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const result = await page.evaluate(async (base64) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = canvas.getContext("2d");
+    g.drawImage(bitmap, 0, 0);
+    return { width: bitmap.width, height: bitmap.height, data: Array.from(g.getImageData(0, 0, bitmap.width, bitmap.height).data) };
+  }, png.toString("base64"));
+  await context.close();
+  return result;
+}
+
+// WCAG's contrast ratio of two colours [r, g, b] (0-255).
+export function contrast(a, b) {
+  const luminance = ([r, g, bl]) => {
+    const channel = (v) => {
+      const c = v / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(bl);
+  };
+  const [l1, l2] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (l1 + 0.05) / (l2 + 0.05);
 }

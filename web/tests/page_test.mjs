@@ -9,24 +9,25 @@
 //   node page_test.mjs NODE_MODULES PAGE FORM_UI OUTPUT_DIR WINDOW_SCREENSHOTS
 
 import { execFileSync } from "node:child_process";
+import { createServer } from "node:http";
 import { existsSync, mkdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
-import { FormSize, announcedSince, focusedOn, launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
+import { announcedSince, check, endChecks, focusedOn, FormSize, launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
 
 const [modules, pageFile, formFile, outputDir, windowScreenshots] = process.argv.slice(2);
 mkdirSync(outputDir, { recursive: true });
 
-const failures = [];
-function check(what, ok, detail = "") {
-  console.log((ok ? "ok   " : "FAIL ") + what + (ok || !detail ? "" : ": " + detail));
-  if (!ok) failures.push(what);
-}
 
 // The file itself.
 const bytes = statSync(pageFile).size;
 const html = readFileSync(pageFile, "utf8");
 check(`the page is one file of at most 500 KB (${(bytes / 1024).toFixed(1)} KB)`, bytes <= 500 * 1024);
 check("it is in French", /<html lang="fr">/.test(html));
+check(
+  "it fits the device's width and lets a pupil pinch to zoom",
+  /<meta name="viewport" content="width=device-width, initial-scale=1">/.test(html) && !/user-scalable|maximum-scale/.test(html),
+);
+check("it begins with UTF-8's byte-order mark", readFileSync(pageFile).subarray(0, 3).equals(Buffer.from([0xef, 0xbb, 0xbf])));
 check("it says its licence and where its source is", html.includes("GPL-3.0-or-later") && html.includes("Le code source correspondant"));
 check(
   "it carries the fonts' licence",
@@ -179,14 +180,31 @@ const browser = await launch(playwright);
     return Promise.all(faces.map(async (f) => (await document.fonts.load(f, "2x")).length === 1));
   });
   check("the embedded fonts are loaded", fonts.every(Boolean), JSON.stringify(fonts));
+  // Every sign the boxes and the statement show is drawn by the embedded fonts themselves: a
+  // glyph missing from a font would be drawn by the next family, whose width differs.
+  const missing = await page.evaluate(() => {
+    const g = document.createElement("canvas").getContext("2d");
+    const out = [];
+    for (const family of ["ALGEBRINO Liberation Serif", "ALGEBRINO Comic Neue"])
+      for (const sign of "0123456789x+\u2212-()×=éèàç") {
+        const width = (fallback) => {
+          g.font = `40px "${family}", ${fallback}`;
+          return g.measureText(sign).width;
+        };
+        if (width("monospace") !== width("cursive")) out.push(family + " " + sign);
+      }
+    return out;
+  });
+  check("the embedded fonts draw every sign of the board", missing.length === 0, missing.join(", "));
   await context.close();
 }
 
-// The board keeps its proportions and fills windows of other sizes.
+// The board keeps its proportions and fills windows larger than the form (smaller ones: the
+// narrow arrangement, screens_test.mjs).
 for (const viewport of [
   { width: 1366, height: 768 }, // a laptop
   { width: 1024, height: 1366 }, // a tablet upright
-  { width: 844, height: 390 }, // a phone held sideways
+  { width: 1920, height: 1080 }, // a large screen
 ]) {
   const { context, page } = await openPage(browser, pageFile, 4217, viewport);
   const scale = Math.min(viewport.width / 982, viewport.height / 593);
@@ -268,8 +286,60 @@ for (const viewport of [
   await context.close();
 }
 
-await browser.close();
-if (failures.length) {
-  console.error(`FAILED: ${failures.length} check(s): ${failures.join("; ")}`);
-  process.exit(1);
+// Served by a school's server that declares another charset for every page: the page is read as
+// UTF-8 all the same, and plays.
+{
+  const bytes = readFileSync(pageFile);
+  const server = createServer((request, response) => {
+    const charset = new URL(request.url, "http://127.0.0.1").searchParams.get("charset");
+    response.writeHead(200, { "Content-Type": "text/html; charset=" + charset });
+    response.end(bytes);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  for (const charset of ["windows-1252", "iso-8859-1"]) {
+    const context = await browser.newContext({ viewport: FormSize });
+    const page = await context.newPage();
+    const problems = [];
+    page.on("pageerror", (error) => problems.push(error.message));
+    page.on("console", (message) => message.type() === "error" && problems.push(message.text()));
+    await page.goto(`http://127.0.0.1:${server.address().port}/algebrino.html?charset=${charset}`);
+    const ready = await page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 5000 }).then(() => true, () => false);
+    if (ready) await page.click("#Button1");
+    const shown = ready ? await page.textContent("#consigne") : "";
+    check(`served as ${charset}: the page plays`, ready && /^\d+\(/.test(shown) && problems.length === 0, JSON.stringify([shown, ...problems]));
+    await context.close();
+  }
+  server.close();
 }
+
+// Without JavaScript, and without WebAssembly (a browser's hardened mode), the page says in
+// French what it needs, in the board's place.
+{
+  const context = await browser.newContext({ viewport: FormSize, javaScriptEnabled: false });
+  const page = await context.newPage();
+  await page.goto("file://" + path.resolve(pageFile));
+  const said = await page.locator("p.unavailable").innerText().catch(() => "");
+  check("without JavaScript the page says it needs it", said.includes("ALGEBRINO a besoin de JavaScript"), said);
+  await context.close();
+}
+{
+  const jitless = await launch(playwright, ["--js-flags=--jitless"]);
+  const context = await jitless.newContext({ viewport: FormSize });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  page.on("console", (message) => problems.push(message.text()));
+  await page.goto("file://" + path.resolve(pageFile));
+  await page.waitForSelector("body[data-ready=unavailable]", { state: "attached", timeout: 5000 }).catch(() => {});
+  const said = await page.locator("p.unavailable").innerText().catch(() => "");
+  const wasm = await page.evaluate(() => typeof WebAssembly);
+  check(
+    "without WebAssembly the page says it needs it, and nothing else",
+    wasm === "undefined" && said.includes("il a besoin de WebAssembly") && (await page.isVisible("p.unavailable")) && problems.length === 0,
+    JSON.stringify([wasm, said, ...problems]),
+  );
+  await jitless.close();
+}
+
+await browser.close();
+endChecks();

@@ -11,16 +11,27 @@
 // the oracle draws the same exercises; in WebKit (Debian's WebKitWebDriver, on a display) the
 // oracle is given the exercise each statement shows.
 //
-//   node play_test.mjs NODE_MODULES PAGE ORACLE OUTPUT_DIR [chromium|firefox|webkit]
+// "phone" or "tablet" after the engine plays it on a phone held upright (390 x 844) or a tablet
+// (820 x 1180): the board in its narrow arrangement, and after every action everything within
+// reach, nothing over anything, every target a finger's size. In Chromium with touch and a
+// mobile viewport, every press a tap, every hint by double-tap or F1; in WebKit (WebKitGTK has no
+// touch) MiniBrowser's window of that size, with the mouse.
+//
+//   node play_test.mjs NODE_MODULES PAGE ORACLE OUTPUT_DIR [chromium|firefox|webkit] [phone|tablet]
 
 import { spawn } from "node:child_process";
 import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { createInterface } from "node:readline";
 import path from "node:path";
 import { announcedSince, exerciseOf, launch, launchFirefox, loadPlaywright, openPage, readBoard, spoken, watchAnnouncements } from "./browser.mjs";
+import { measure, reachProblems } from "./reach.mjs";
 import { launchWebKit } from "./webdriver.mjs";
 
-const [modules, pageFile, oraclePath, outputDir, engine = "chromium"] = process.argv.slice(2);
+const [modules, pageFile, oraclePath, outputDir, browserEngine = "chromium", device = "computer"] = process.argv.slice(2);
+const Devices = { phone: { width: 390, height: 844 }, tablet: { width: 820, height: 1180 } };
+const screenSize = Devices[device]; // none: a computer's window
+const touch = screenSize !== undefined && browserEngine === "chromium";
+const engine = browserEngine + (screenSize ? "-" + device : ""); // names the test's pictures
 mkdirSync(outputDir, { recursive: true });
 for (const old of [`play-failure-${engine}.png`, `play-failure-${engine}.json`]) rmSync(path.join(outputDir, old), { force: true });
 
@@ -115,8 +126,8 @@ function compare(page, model, action) {
 
 const seed = 4217;
 let page, problems, closeBrowser, browserName;
-if (engine === "webkit") {
-  const webkit = await launchWebKit();
+if (browserEngine === "webkit") {
+  const webkit = await launchWebKit(screenSize);
   page = webkit.page;
   problems = [];
   closeBrowser = webkit.close;
@@ -126,14 +137,16 @@ if (engine === "webkit") {
   await page.evaluate(watchAnnouncements);
 } else {
   const playwright = await loadPlaywright(modules);
-  const browser = engine === "firefox" ? await launchFirefox(playwright) : await launch(playwright);
-  ({ page, problems } = await openPage(browser, pageFile, seed));
+  const browser = browserEngine === "firefox" ? await launchFirefox(playwright) : await launch(playwright);
+  const settings = screenSize ? { viewport: screenSize, deviceScaleFactor: 3, isMobile: true, hasTouch: true } : undefined;
+  ({ page, problems } = await openPage(browser, pageFile, seed, settings));
   closeBrowser = () => browser.close();
-  browserName = (engine === "firefox" ? "Firefox " : "Chromium ") + browser.version();
+  browserName = (browserEngine === "firefox" ? "Firefox " : "Chromium ") + browser.version();
 }
+if (screenSize) browserName += `, ${screenSize.width} x ${screenSize.height}${touch ? " with touch" : ""}`;
 console.log("playing in " + browserName);
 const oracle = startOracle();
-let model = await oracle.tell(engine === "webkit" ? {} : { seed });
+let model = await oracle.tell(browserEngine === "webkit" ? {} : { seed });
 const pick = choices(20261217);
 const counts = {};
 let steps = 0;
@@ -156,7 +169,7 @@ async function act(action, onPage) {
   counts[kind] = (counts[kind] || 0) + 1;
   const announcedBefore = (await readBoard(page)).announced.length;
   await onPage();
-  if (action.do === "new" && engine === "webkit")
+  if (action.do === "new" && browserEngine === "webkit")
     action.exercise = exerciseOf(await page.evaluate(() => document.getElementById("consigne").textContent));
   const before = model;
   model = await oracle.tell(action);
@@ -179,6 +192,12 @@ async function act(action, onPage) {
       await page.waitForTimeout(50);
     }
   }
+  if (!failure && screenSize) {
+    const m = await measure(page);
+    const problems = reachProblems(m);
+    if (!m.narrow) problems.unshift("the board is not in its narrow arrangement");
+    if (problems.length) failure = `after ${JSON.stringify(action)}: ${problems.join("; ")}`;
+  }
   if (failure) {
     await screenshot(`play-failure-${engine}.png`);
     writeFileSync(path.join(outputDir, `play-failure-${engine}.json`), JSON.stringify({ before, model }, null, 1));
@@ -190,13 +209,16 @@ async function press(id, by) {
   if (by === "key") {
     await page.focus("#" + id);
     await page.keyboard.press("Space");
+  } else if (by === "tap") {
+    await page.tap("#" + id);
   } else {
     await page.click("#" + id);
   }
 }
+const pointer = touch ? "tap" : "click";
 
 async function typeInto(box, text) {
-  await page.click("#Edit" + box);
+  await press("Edit" + box, pointer);
   await page.keyboard.press("Control+A");
   if (text === "") await page.keyboard.press("Backspace");
   else await page.keyboard.type(text);
@@ -205,7 +227,7 @@ async function typeInto(box, text) {
 // The level box: select its text, then type; every keystroke is a change. A text that is not a
 // number opens the error box, which must say why and close with OK.
 async function typeLevel(text) {
-  await page.click("#ComboBox1");
+  await press("ComboBox1", pointer);
   await page.keyboard.press("Control+A");
   const keys = text === "" ? ["Backspace"] : [...text];
   for (let k = 0; k < keys.length; ++k) {
@@ -233,7 +255,7 @@ async function typeLevel(text) {
       }
       await screenshot(`error-box-${engine}.png`);
       if (pick(2)) await page.keyboard.press("Enter");
-      else await page.click("#erreur-ok");
+      else await press("erreur-ok", pointer);
       const after = await readBoard(page);
       if (after.errorOpen || after.focus !== "ComboBox1") {
         failure = `OK left the error box ${after.errorOpen ? "open" : "closed"} with the focus on ${after.focus}`;
@@ -246,23 +268,26 @@ async function typeLevel(text) {
 }
 
 async function newStatement() {
-  const by = pick(2) ? "key" : "click";
+  const by = pick(2) ? "key" : pointer;
   return act({ do: "new", by }, () => press("Button1", by));
 }
 
 async function valider() {
-  const by = pick(2) ? "key" : "click";
+  const by = pick(2) ? "key" : pointer;
   return act({ do: "valider", by }, () => press("Button2", by));
 }
 
 async function hint(box) {
   // Playwright's Firefox (WebDriver BiDi) sends a double-click as two single clicks, so that no
   // dblclick event comes: there the hints come with F1 only.
-  const by = pick(2) || engine === "firefox" ? "F1" : "double-click";
+  const by = pick(2) || browserEngine === "firefox" ? "F1" : touch ? "double-tap" : "double-click";
   return act({ do: "hint", box, by }, async () => {
     if (by === "F1") {
       await page.focus("#Edit" + box);
       await page.keyboard.press("F1");
+    } else if (by === "double-tap") {
+      await page.tap("#Edit" + box);
+      await page.tap("#Edit" + box);
     } else {
       await page.dblclick("#Edit" + box);
     }
@@ -292,7 +317,7 @@ async function play() {
         let ok;
         if (r < 55) ok = (await fillRow(guard < 2 ? 40 : 10)) && (await valider());
         else if (r < 68) ok = await hint(shownBoxes[pick(shownBoxes.length)]);
-        else if (r < 76) ok = model.bubble ? await act({ do: "ok", by: "click" }, () => press("Button3", "click")) : true;
+        else if (r < 76) ok = model.bubble ? await act({ do: "ok", by: pointer }, () => press("Button3", pointer)) : true;
         else if (r < 82) ok = await typeLevel(["1", "2", "3", "4", "", "a", "0", "-1", "12"][pick(9)]);
         else if (r < 85) ok = await newStatement();
         else ok = await valider();

@@ -37,7 +37,8 @@ function freePort() {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-export async function launchWebKit() {
+// MiniBrowser's window `size` ({width, height}): a laptop's by default, where the board scales.
+export async function launchWebKit(size = { width: 1100, height: 720 }) {
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", ["--port=" + port], { stdio: ["ignore", "ignore", "inherit"] });
   const base = `http://127.0.0.1:${port}`;
@@ -64,9 +65,8 @@ export async function launchWebKit() {
     capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation"] } } },
   });
   const id = session.sessionId;
-  // A window of a laptop's size; the board scales to it.
   const at0 = (path) => `/session/${id}${path}`;
-  await call("POST", at0("/window/rect"), { width: 1100, height: 720 }).catch(() => {});
+  await call("POST", at0("/window/rect"), size).catch(() => {});
   const at = (path) => `/session/${id}${path}`;
   const script = (fn, arg) => ({ script: `return (${fn.toString()})(arguments[0]);`, args: [arg === undefined ? null : arg] });
 
