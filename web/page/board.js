@@ -306,14 +306,17 @@
   }
   // The hyphens left in a box (a composition ended, an engine without beforeinput) made minus
   // signs one by one, the caret and the selection kept where they were.
+  let changingSigns = false; // (each change is an input of its own, left alone)
   function minusSigns(e) {
-    if (!e.value.includes("-")) return;
+    if (changingSigns || !e.value.includes("-")) return;
+    changingSigns = true;
     const [start, end, direction] = [e.selectionStart, e.selectionEnd, e.selectionDirection];
     for (let at = e.value.indexOf("-"); at >= 0; at = e.value.indexOf("-", at + 1)) {
       e.setSelectionRange(at, at + 1);
       insertTyped(e, Minus);
     }
     e.setSelectionRange(start, end, direction);
+    changingSigns = false;
   }
 
   function bind(name, e) {

@@ -50,10 +50,10 @@ async function statement(page, level = "4") {
   const { context, page } = await openPage(browser, pageFile, seed);
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   await statement(page);
-  await page.evaluate(() => navigator.clipboard.writeText("-24x-20"));
+  await page.evaluate(() => navigator.clipboard.writeText("-24x-20-3x-1"));
   await page.focus("#Edit2");
   await page.keyboard.press("Control+V");
-  check("a paste of -24x-20 shows each minus as the minus sign", (await value(page, "Edit2")) === "\u221224x\u221220", await value(page, "Edit2"));
+  check("a paste of -24x-20-3x-1 shows each minus as the minus sign", (await value(page, "Edit2")) === "\u221224x\u221220\u22123x\u22121", await value(page, "Edit2"));
   await page.focus("#Edit4");
   await page.keyboard.type("3x5");
   await page.keyboard.press("ArrowLeft");
