@@ -186,7 +186,8 @@ for title in ("Réduction 5%2 et %1", "Contrôle %3 — 100 %"):
     check(title in pdf_text(path), "the title %r is not on the page: %r" % (title, pdf_text(path)[:200]))
 print("titles with %1 and %2 reach the page and the PDF's title as typed")
 
-# --- a PDF needs no screen, not even where DISPLAY names one that does not answer
+# --- a PDF needs no screen, not even where DISPLAY names one that does not answer; and the
+# toolkit's notes on its set-up (no XDG_RUNTIME_DIR, no screen) reach no script
 
 if LAUNCHER:
     print("--pdf with a DISPLAY that does not answer: not tried, a Windows program reads no DISPLAY")
@@ -194,12 +195,13 @@ else:
     path = os.path.join(work, "no-screen.pdf")
     silent = next(n for n in range(97, 200) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
     env = dict(os.environ, DISPLAY=":%d" % silent)
-    for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY"):
+    for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"):
         env.pop(name, None)
     result = run("--niveau", "1", "--nombre", "3", "--pdf", path, env=env)
     check(result.returncode == 0 and os.path.getsize(path) > 1000 if os.path.exists(path) else False,
           "--pdf with DISPLAY=:%d that does not answer: status %d, %r" % (silent, result.returncode, result.stderr))
-    print("--pdf written with a DISPLAY that does not answer")
+    check(result.stderr == "", "--pdf with no XDG_RUNTIME_DIR said on standard error: %r" % result.stderr)
+    print("--pdf written with a DISPLAY that does not answer and no XDG_RUNTIME_DIR, nothing on standard error")
 
 # --- the same sheet, the same file in every time zone, winter and summer
 

@@ -267,6 +267,8 @@ void AccessibilityTest::minusSignsAreSaid_data()
     row("hyphens around a one-letter word", "Où est-il ? Y a-t-il un signe ?",
         QStringLiteral("Où est-il ? Y a-t-il un signe ?"));
     row("a hyphen before a one-letter word", "Vas-y", QStringLiteral("Vas-y"));
+    row("accented letters beside a hyphen", "Peut-être là-bas, Île-de-France",
+        QStringLiteral("Peut-être là-bas, Île-de-France"));
     row("a difference of x terms", "2x-x", QStringLiteral("2x") + minus + QStringLiteral("x"));
     row("a capital X", "3X-2", QStringLiteral("3X") + minus + QStringLiteral("2"));
     row("a minus before a word", "-moins", minus + QStringLiteral("moins"));

@@ -11,12 +11,15 @@
 #include "worksheet/pdf.h"
 #include "worksheet/sheet_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -27,8 +30,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 using namespace algebrino;
@@ -47,9 +52,12 @@ private slots:
     void pagesHoldWholeExercisesAndTheKeyApart();
     void rowsLeaveRoomForHandwriting();
     void titlesAreMeasured();
+    void titlesLeaveRoomForTheLevelAndNumber();
+    void aPaperTooShortForTheTallestExerciseIsRefused();
     void thePdfIsTheSameEveryTime();
     void aFileThatCannotBeWrittenIsNotWritten();
     void printingDoesWhatThePrinterSays();
+    void copiesThePrintingSystemMakesArePaintedOnce();
     void commandLine_data();
     void commandLine();
     void writingFromTheCommandLine();
@@ -303,6 +311,72 @@ bool CanReadText()
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
+// The words of each page of a PDF as pdftotext reads them, with their boxes in points from the
+// page's top left; and each page's height.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+struct PdfTextPage {
+    qreal height = 0;
+    std::vector<PdfWord> words;
+};
+std::vector<PdfTextPage> ReadPdfWords(const QString& path)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                  {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression tag(QStringLiteral(
+        "<page width=\"[0-9.]+\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+        "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PdfTextPage> pages;
+    for (const QRegularExpressionMatch& m : tag.globalMatch(html)) {
+        if (!m.captured(1).isEmpty()) {
+            pages.push_back({m.captured(1).toDouble(), {}});
+        } else if (!pages.empty()) {
+            const QPointF from(m.captured(2).toDouble(), m.captured(3).toDouble());
+            const QPointF to(m.captured(4).toDouble(), m.captured(5).toDouble());
+            QString text = m.captured(6);
+            text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            pages.back().words.push_back({text, QRectF(from, to)});
+        }
+    }
+    return pages;
+}
+
+// A PDF printer whose printing system makes the copies itself, as a CUPS queue does: Qt's PDF
+// engines, with the print engine saying that the system copies.
+class SystemCopyingPrinter final : public QPrinter {
+public:
+    explicit SystemCopyingPrinter(const QString& path) : QPrinter(QPrinter::HighResolution)
+    {
+        pdf_.setOutputFormat(QPrinter::PdfFormat);
+        pdf_.setOutputFileName(path);
+        pdf_.setPageLayout(SheetPageLayout());
+        engine_.pdf = pdf_.printEngine();
+        setEngines(&engine_, pdf_.paintEngine());
+    }
+
+private:
+    struct Engine final : QPrintEngine {
+        QPrintEngine* pdf = nullptr;
+        void setProperty(PrintEnginePropertyKey key, const QVariant& value) override { pdf->setProperty(key, value); }
+        QVariant property(PrintEnginePropertyKey key) const override
+        {
+            return key == PPK_SupportsMultipleCopies ? QVariant(true) : pdf->property(key);
+        }
+        bool newPage() override { return pdf->newPage(); }
+        bool abort() override { return pdf->abort(); }
+        int metric(QPaintDevice::PaintDeviceMetric metric) const override { return pdf->metric(metric); }
+        QPrinter::PrinterState printerState() const override { return pdf->printerState(); }
+    };
+    QPrinter pdf_{QPrinter::HighResolution};
+    Engine engine_;
+};
+
 } // namespace
 
 void WorksheetTest::printingDoesWhatThePrinterSays()
@@ -388,6 +462,100 @@ void WorksheetTest::printingDoesWhatThePrinterSays()
     QVERIFY(!QFile::exists(path));
 }
 
+void WorksheetTest::titlesLeaveRoomForTheLevelAndNumber()
+{
+    if (!CanReadText())
+        QSKIP("no pdftotext on this system (under Wine): the title line is not read back");
+    // The longest title of wide letters that fits, on a sheet of the highest number and on its
+    // key: on each page it ends at least half the gap before "Niveau 4 · fiche n° 999999".
+    QString title;
+    while (TitleFits(title + QLatin1Char('W')))
+        title += QLatin1Char('W');
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("titre.pdf"));
+    QCOMPARE(SavePdf(DrawSheets({4, 1, true, title, MaxSheetNumber}), path), QString());
+    const std::vector<PdfTextPage> pages = ReadPdfWords(path);
+    QCOMPARE(int(pages.size()), 2);
+    const QStringList titleWords{title, QStringLiteral("—"), QStringLiteral("corrigé")};
+    for (const PdfTextPage& page : pages) {
+        qreal titleEnd = -1;
+        qreal levelStart = -1;
+        for (const PdfWord& word : page.words) {
+            if (titleWords.contains(word.text))
+                titleEnd = std::max(titleEnd, word.box.right());
+            if (word.text == QStringLiteral("Niveau"))
+                levelStart = word.box.left();
+        }
+        QVERIFY2(titleEnd > 0 && levelStart > 0, "the title line is not read back whole");
+        const qreal halfGap = 2 * 72 / 25.4; // 2 mm in points
+        QVERIFY2(
+            titleEnd + halfGap <= levelStart,
+            qPrintable(
+                QStringLiteral("the title ends at %1 pt, the level begins at %2 pt").arg(titleEnd).arg(levelStart)));
+    }
+}
+
+void WorksheetTest::aPaperTooShortForTheTallestExerciseIsRefused()
+{
+    // Papers as wide as A4, shorter and shorter: the shortest taken holds a two-product exercise
+    // whole, the next one down is refused.
+    auto paper = [](qreal height) {
+        return QPageLayout(QPageSize(QSizeF(210, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                           QPageLayout::Portrait, SheetPageLayout().margins(), QPageLayout::Millimeter);
+    };
+    qreal shortest = 297;
+    while (shortest > 30 && PaperHoldsSheets(paper(shortest - 1)))
+        --shortest;
+    QVERIFY(!PaperHoldsSheets(paper(shortest - 1)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("courte.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(paper(shortest));
+    const Sheets sheets = DrawSheets({4, 3, true, DefaultTitle, 4217});
+    QVERIFY(PaintSheets(sheets, printer));
+    if (!CanReadText())
+        QSKIP("no pdftotext on this system (under Wine): the pages are not read back");
+    // Every word on its page, above the page number, and every reduced sum of the key there.
+    std::vector<PdfTextPage> pages = ReadPdfWords(path);
+    QVERIFY(!pages.empty());
+    QStringList sums;
+    for (const PdfTextPage& page : pages)
+        for (const PdfWord& word : page.words) {
+            QVERIFY2(word.box.bottom() <= page.height - SheetPageLayout().margins().bottom() * 72 / 25.4 + 0.5,
+                     qPrintable(QStringLiteral("« %1 » runs off the page (%2 pt of %3)")
+                                    .arg(word.text)
+                                    .arg(word.box.bottom())
+                                    .arg(page.height)));
+            sums << word.text;
+        }
+    for (const SheetExercise& exercise : sheets.front().exercises)
+        QVERIFY2(sums.contains(QString::fromStdString(exercise.key.Box[ReducedSumBox])),
+                 qPrintable(QString::fromStdString(exercise.key.Box[ReducedSumBox])));
+}
+
+void WorksheetTest::copiesThePrintingSystemMakesArePaintedOnce()
+{
+    // Three copies of pages 2 and 3 asked of a printer whose system makes copies: the program
+    // sends each page once, the system copies it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("copies.pdf"));
+    const Sheets sheets = DrawSheets({4, 9, true, DefaultTitle, 4217});
+    {
+        SystemCopyingPrinter printer(path);
+        QVERIFY(printer.supportsMultipleCopies());
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        printer.setCopyCount(3);
+        printer.setCollateCopies(true);
+        QVERIFY(PaintSheets(sheets, printer));
+    }
+    QCOMPARE(ReadPdfPages(path).count, 2);
+    if (CanReadText())
+        QCOMPARE(Footers(path), (QStringList{QStringLiteral("Page 2 sur 3"), QStringLiteral("Page 3 sur 3")}));
+}
+
 void WorksheetTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -417,6 +585,9 @@ void WorksheetTest::commandLine_data()
         "le numéro de fiche doit être un nombre de 1 à 999999, pas « 1000000 »");
     row("a negative sheet number", {"--numero", "-3"},
         "le numéro de fiche doit être un nombre de 1 à 999999, pas « -3 »");
+    row("the highest first number 40 versions leave", {"--numero", "999960", "--versions", "40"}, "");
+    row("one above it", {"--numero", "999961", "--versions", "40"},
+        "avec 40 versions, le numéro de la première fiche va au plus jusqu'à 999960, pas « 999961 »");
     row("an option without its value", {"--pdf"}, "l'option --pdf attend une valeur");
     row("an empty file name", {"--pdf", ""}, "l'option --pdf attend le nom du fichier à écrire");
 }
@@ -497,6 +668,36 @@ void WorksheetTest::writingFromTheCommandLine()
 namespace {
 
 // The window and its fields, as a teacher reaches them.
+// Answers the save dialog the window opens next, with the widgets of Qt's own dialog (the
+// platform here has no dialog of its own): types `path` as the file's name and Enter. Returns
+// a text that becomes `path` once the dialog has been answered; a modal window that is no save
+// dialog is closed, and the text stays empty.
+QString& AnswerSaveDialog(const QString& path)
+{
+    static QString answered;
+    answered.clear();
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, path, tries] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (name) {
+            name->setText(path);
+            answered = path;
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (++*tries < 100) {
+            return;
+        } else if (modal) {
+            modal->close();
+        }
+        poll->deleteLater();
+        poll->stop();
+    });
+    poll->start(50);
+    return answered;
+}
+
 struct TeacherWindow {
     SheetWindow window;
     QComboBox* level;
@@ -621,6 +822,25 @@ void WorksheetTest::theWindowPreviewsAndSaves()
     t.window.AskPdfPath = [&missing] { return missing; };
     QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("enregistrer")), Qt::LeftButton);
     QVERIFY(t.status->text().startsWith(QStringLiteral("La fiche n'est pas enregistrée : impossible d'écrire « ")));
+
+    // The save dialog itself: a name typed in it without ".pdf" is saved with ".pdf".
+    t.window.AskPdfPath = nullptr;
+    const QString typed = dir.filePath(QStringLiteral("mardi"));
+    const QString& answered = AnswerSaveDialog(typed);
+    QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("enregistrer")), Qt::LeftButton);
+    QCOMPARE(answered, typed);
+    QVERIFY(QFile::exists(typed + QStringLiteral(".pdf")));
+    QVERIFY(!QFile::exists(typed));
+
+    // The highest number, then more versions: the number comes down to the highest they leave,
+    // and the sheets are drawn.
+    TeacherWindow::Type(t.versions, QStringLiteral("1"));
+    TeacherWindow::Type(t.number, QStringLiteral("999999"));
+    QCOMPARE(t.window.Request().number, MaxSheetNumber);
+    TeacherWindow::Type(t.versions, QStringLiteral("40"));
+    QCOMPARE(t.window.Request().number, HighestFirstNumber(40));
+    QVERIFY(t.Pages() > 0);
+    QCOMPARE(t.window.Previewed().back().request.number, MaxSheetNumber);
 }
 
 void WorksheetTest::theWindowPrintsAsTheDialogSays()
