@@ -79,11 +79,17 @@ if [ "${CI:-}" = true ]; then
     ci=ON
     fuzz_seconds=60
 fi
+# A tree is configured again when it is new, in CI, or when the options given to it differ from
+# those it was last configured with (kept in the tree).
 build() {
     local preset=$1
     shift
-    if [ ! -f "$(preset_dir "$preset")/build.ninja" ] || [ "$ci" = ON ]; then
+    local dir options
+    dir=$(preset_dir "$preset")
+    options=$(printf '%s\n' -DALGEBRINO_WERROR="$ci" "$@")
+    if [ ! -f "$dir/build.ninja" ] || [ "$ci" = ON ] || [ "$options" != "$(cat "$dir/.build-options" 2>/dev/null)" ]; then
         cmake --preset "$preset" -DALGEBRINO_WERROR="$ci" "$@" >/dev/null
+        printf '%s\n' "$options" >"$dir/.build-options"
     fi
     cmake --build --preset "$preset"
 }
@@ -112,8 +118,10 @@ ctest --preset fuzz -j "$(nproc)"
 # real window and its installer.
 windows_build
 read -r display xvfb <<<"$(testing/virtual_display.sh)"
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT # on every way out
 status=0
 DISPLAY=$display ctest --preset windows -j "$(nproc)" || status=$?
 kill "$xvfb"
+trap - EXIT
 [ "$status" -eq 0 ] || exit "$status"
 ctest --preset default -j "$(nproc)"

@@ -117,6 +117,14 @@ constexpr bool GivesHint(int number)
 }
 inline constexpr int ExpandedSumBox = BoxNumber(0, BoxTerm::ExpandedSum);
 inline constexpr int ReducedSumBox = BoxNumber(0, BoxTerm::ReducedSum);
+// The first box of row 1 to 4, the one whose top is the row's top on the board.
+constexpr int FirstBoxOfRow(int row)
+{
+    for (int i = 1; i <= BoxTable::Count; ++i)
+        if (BoxMap[static_cast<std::size_t>(i)].row == row)
+            return i;
+    throw std::out_of_range("no such row");
+}
 
 // A table of boxes of one kind: the window's edit boxes, or boxes without a window in tests.
 // Indexed 1 to 14 by whoever owns the boxes; refers to them, owns none.

@@ -9,26 +9,54 @@
 // judges is told by where the button stands.
 //
 // A window (Form) derives from StageFlow<Form>, which gives it ShowStatement, OpenStage and
-// Congratulate, and the shared parts of its ResetBoard (ResetRows) and of "Valider"'s handler
-// (JudgeRow). It gives the flow, publicly:
-//   Exercise, and Boxes[1..14] (a BoxArray), each box with SetVisible, SetFocus, Clear,
-//     SetReadOnly and SetColor;
-//   TwoProducts(): whether the exercise under way has two products;
-//   SetSymbolsVisible(from, to, visible): the symbol labels Symbols[from..to];
-//   ValiderRow(): the row "Valider" stands on, 1 to 4 (0 elsewhere); MoveValider(row);
-//     SetValiderVisible(visible);
-//   ShowStatementText(): the statement in its label, announced to screen readers;
-//   ShowAdvice(text, show): the owl's bubble, with one of the owl's texts.
+// Congratulate, the shared parts of its ResetBoard (ResetRows) and of "Valider"'s handler
+// (JudgeRow), and the row "Valider" stands on (ValiderRow, MoveValider), told by the tops of the
+// rows' first boxes. What a window gives the flow is the concept FlowWindow below, which each
+// window's source checks.
 
 #include "checking/advice_texts.h"
 #include "checking/answer_box.h"
 #include "checking/checks.h"
+#include "model/exercise.h"
+#include "model/level.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace algebrino::flow {
+
+// What the flow needs of a window, publicly:
+//   Level (the level chosen), Random (the random source R(n)), ResetBoard() (the board emptied:
+//     ResetRows, and the window's own hints);
+//   Exercise, and Boxes[1..14] (a BoxArray), each box with SetVisible, SetFocus, Clear,
+//     SetReadOnly, SetColor (as AnswerBox) and Top (its top on the board);
+//   SetSymbolsVisible(from, to, visible): the symbol labels Symbols[from..to];
+//   ValiderTop(), SetValiderTop(top), SetValiderVisible(visible): "Valider";
+//   ShowStatementText(): the statement in its label, announced to screen readers;
+//   ShowAdvice(text, show): the owl's bubble, with one of the owl's texts.
+template <typename Form>
+concept FlowWindow = requires(Form& form, const Form& shown, std::size_t symbol, int top, bool on,
+                              std::string_view text)
+{
+    requires std::convertible_to<decltype(form.Level), LevelValue>;
+    DrawExercise(form.Exercise, form.Level, *form.Random);
+    form.ResetBoard();
+    requires std::derived_from<std::remove_cvref_t<decltype(*form.Boxes[1])>, AnswerBox>;
+    form.Boxes[1]->SetVisible(on);
+    form.Boxes[1]->SetFocus();
+    form.Boxes[1]->Clear();
+    form.Boxes[1]->SetReadOnly(on);
+    requires std::convertible_to<decltype(shown.Boxes[1]->Top()), int>;
+    form.SetSymbolsVisible(symbol, symbol, on);
+    requires std::convertible_to<decltype(shown.ValiderTop()), int>;
+    form.SetValiderTop(top);
+    form.SetValiderVisible(on);
+    form.ShowStatementText();
+    form.ShowAdvice(text, on);
+};
 
 template <typename Form> class StageFlow {
 public:
@@ -36,14 +64,54 @@ public:
     void OpenStage(std::uint8_t Stage);
     void Congratulate();
 
+    // The level the exercise under way was drawn at. A level picked during an exercise counts
+    // from the next "Nouvelle consigne" on, so the rows keep judging what the statement shows.
+    LevelValue ExerciseLevel() const { return exerciseLevel_; }
+    bool TwoProducts() const { return HasTwoProducts(exerciseLevel_); }
+
+    // The row "Valider" stands on, 1 to 4 (0 elsewhere): the row whose first box stands at its
+    // height; MoveValider puts it there.
+    int ValiderRow() const;
+    void MoveValider(int row);
+
 protected:
+    void NewStatement();
     void ResetRows();
     void JudgeRow();
     void OpenBox(int number, bool focused = false);
 
 private:
     Form& self() { return static_cast<Form&>(*this); }
+    const Form& self() const { return static_cast<const Form&>(*this); }
+
+    LevelValue exerciseLevel_ = StartLevel;
 };
+
+// "Nouvelle consigne"'s part: the board emptied (the window's ResetBoard), an exercise drawn at
+// the level chosen, its statement shown with row 1 open.
+template <typename Form> void StageFlow<Form>::NewStatement()
+{
+    Form& form = self();
+    form.ResetBoard();
+    exerciseLevel_ = form.Level;
+    DrawExercise(form.Exercise, exerciseLevel_, *form.Random);
+    ShowStatement();
+}
+
+template <typename Form> int StageFlow<Form>::ValiderRow() const
+{
+    const Form& form = self();
+    for (int row = 1; row <= 4; ++row)
+        if (form.ValiderTop() == form.Boxes[static_cast<std::size_t>(FirstBoxOfRow(row))]->Top())
+            return row;
+    return 0;
+}
+
+template <typename Form> void StageFlow<Form>::MoveValider(int row)
+{
+    Form& form = self();
+    form.SetValiderTop(form.Boxes[static_cast<std::size_t>(FirstBoxOfRow(row))]->Top());
+}
 
 // ResetBoard's part: every box and symbol hidden, "Valider" back on row 1, the bubble closed.
 template <typename Form> void StageFlow<Form>::ResetRows()

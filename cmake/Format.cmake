@@ -5,6 +5,8 @@
 # targets, as the targets list them. Included once every target is made.
 find_program(CLANG_FORMAT NAMES clang-format)
 if(NOT CLANG_FORMAT)
+  add_custom_target(format COMMAND ${CMAKE_COMMAND} -E echo "clang-format is not installed: nothing formatted"
+                    COMMAND ${CMAKE_COMMAND} -E false VERBATIM)
   return()
 endif()
 

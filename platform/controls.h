@@ -56,6 +56,7 @@ public:
 
     std::string Text() const { return text().toStdString(); }
     void Clear() { clear(); }
+    int Top() const { return y(); }
     void SetVisible(bool visible) { SetControlVisible(this, visible); }
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }

@@ -28,8 +28,9 @@ public:
         form->DoCreate();
         form->show();
         form->activateWindow();
+        // A window that is not shown cannot be played: the test stops there, failed.
         if (!QTest::qWaitForWindowExposed(form.get()))
-            qWarning("the window was not exposed");
+            qFatal("the window was not shown: no test can play it");
     }
     ~Board() { platform::SetErrorPresenter(previous_); }
 

@@ -35,8 +35,8 @@ plants=(
 plants+=(
     "worksheet/CMakeLists.txt|target_link_libraries(algebrino_worksheet PRIVATE algebrino_window)|worksheet/CMakeLists.txt"
     "worksheet/sheet.h|#include \"window/jeu.h\"|worksheet/sheet.h"
-    "web/jeu.cpp|#include \"window/jeu.h\"|web/jeu.cpp"
-    "web/jeu.h|#include <QString>|web/jeu.h"
+    "web/page_window.cpp|#include \"window/jeu.h\"|web/page_window.cpp"
+    "web/page_window.h|#include <QString>|web/page_window.h"
     "web/bindings.cpp|#include \"platform/accessibility.h\"|web/bindings.cpp"
     "web/CMakeLists.txt|target_link_libraries(algebrino_web PRIVATE algebrino_platform)|web/CMakeLists.txt"
     "web/CMakeLists.txt|target_link_libraries(algebrino_web PRIVATE Qt6::Core)|web/CMakeLists.txt"

@@ -32,7 +32,10 @@ patches=$(apt-cache showsrc qt6-base | awk -v version="$version" '
     echo "build-windows-qt.sh: apt knows no source package qt6-base $version" >&2
     exit 1
 }
-recipe=$(cat "$0" "$here/cmake/mingw-w64-x86_64.cmake" "$here/tools/qt-third-party.py" <(echo "$version $patches") |
+# The recipe is what builds: these files without their comments and blank lines, so that a
+# comment edited costs no rebuild.
+code() { sed -e 's/^[[:space:]]*#.*//' -e '/^[[:space:]]*$/d' "$@"; }
+recipe=$(cat <(code "$0" "$here/cmake/mingw-w64-x86_64.cmake" "$here/tools/qt-third-party.py") <(echo "$version $patches") |
     sha256sum | cut -c1-12)
 prefix=$ALGEBRINO_CACHE/qt-${version%%+*}-mingw-static-$recipe
 if [ -f "$prefix/.complete" ]; then

@@ -4,7 +4,7 @@
 // The rules as the page's script sees them: the window's handlers on a view object of the page
 // (page/board.js), whose methods carry the names of WebView's.
 
-#include "web/jeu.h"
+#include "web/page_window.h"
 
 #include "runtime/sysutils.h"
 

@@ -109,21 +109,15 @@ public:
     std::array<TLabel*, 19> Symbols{};    // Symbols[1..18]: the symbol labels, one run per row
     std::unique_ptr<RandomSource> Random; // R(n); seeded from the clock when the window is made
 
-    // The level the exercise under way was drawn at. A level picked during an exercise counts
-    // from the next "Nouvelle consigne" on, so the rows keep judging what the statement shows.
-    LevelValue ExerciseLevel() const { return exerciseLevel_; }
-
     // What the exercise's flow works on (checking/stage_flow.h).
-    bool TwoProducts() const { return HasTwoProducts(exerciseLevel_); }
     void ShowStatementText();
     void SetSymbolsVisible(std::size_t from, std::size_t to, bool visible);
-    int ValiderRow() const;
-    void MoveValider(int row);
+    int ValiderTop() const;
+    void SetValiderTop(int top);
     void SetValiderVisible(bool visible);
 
 private:
     std::unique_ptr<Ui::TForm1> ui_;
-    LevelValue exerciseLevel_ = StartLevel;
 };
 
 // The program's window, made by the application object at start.

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/stage_flow.h"
-
 #include "checking/stage_flow.h"
 #include "model/texts.h"
 #include "platform/accessibility.h"
@@ -12,15 +10,14 @@
 
 namespace algebrino {
 
+static_assert(flow::FlowWindow<TForm1>, "the window gives the exercise's flow what it works on");
+
 void TForm1::Button1Click(TObject*)
 {
     // The statement, the symbols and the boxes are drawn in fonts that the first frame does
     // not need: read them now rather than at start.
     platform::FallbackFonts::Instance().LoadStatement();
-    ResetBoard();
-    exerciseLevel_ = Level;
-    DrawExercise(Exercise, exerciseLevel_, *Random);
-    ShowStatement();
+    NewStatement();
 }
 
 void TForm1::ResetBoard()
@@ -38,7 +35,7 @@ void TForm1::Button2Click(TObject*)
 
 void TForm1::ShowStatementText()
 {
-    consigne->SetCaption(QString::fromStdString(StatementText(Exercise, exerciseLevel_)));
+    consigne->SetCaption(QString::fromStdString(StatementText(Exercise, ExerciseLevel())));
     platform::Announce(this, consigne->Caption());
 }
 
@@ -48,17 +45,14 @@ void TForm1::SetSymbolsVisible(std::size_t from, std::size_t to, bool visible)
         Symbols[i]->SetVisible(visible);
 }
 
-int TForm1::ValiderRow() const
+int TForm1::ValiderTop() const
 {
-    for (std::size_t row = 1; row < RowTops.size(); ++row)
-        if (Button2->Top() == RowTops[row])
-            return static_cast<int>(row);
-    return 0;
+    return Button2->Top();
 }
 
-void TForm1::MoveValider(int row)
+void TForm1::SetValiderTop(int top)
 {
-    Button2->SetTop(RowTops.at(static_cast<std::size_t>(row)));
+    Button2->SetTop(top);
 }
 
 void TForm1::SetValiderVisible(bool visible)

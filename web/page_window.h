@@ -61,6 +61,7 @@ public:
     void SetReadOnly(bool readOnly);
     void Clear();
     void SetFocus();
+    int Top() const;
 
 private:
     WebView& view_;
@@ -103,19 +104,15 @@ public:
     std::unique_ptr<RandomSource> Random;
 
     // What the exercise's flow works on (checking/stage_flow.h).
-    bool TwoProducts() const { return HasTwoProducts(exerciseLevel_); }
     void ShowStatementText();
     void SetSymbolsVisible(std::size_t from, std::size_t to, bool visible);
-    int ValiderRow() const;
-    void MoveValider(int row);
+    int ValiderTop() const;
+    void SetValiderTop(int top);
     void SetValiderVisible(bool visible);
 
 private:
     WebView& view_;
     std::array<std::unique_ptr<TEdit>, 15> edits_;
-    // The level the exercise under way was drawn at, as on the desktop: a level picked during an
-    // exercise counts from the next "Nouvelle consigne" on.
-    LevelValue exerciseLevel_ = StartLevel;
 };
 
 } // namespace algebrino::web

@@ -4,7 +4,7 @@
 // The web edition's window: start, the level box, the stage flow, the owl's bubble and
 // "Quitter", as the desktop's window does them.
 
-#include "web/jeu.h"
+#include "web/page_window.h"
 
 #include "checking/advice_texts.h"
 #include "checking/stage_flow.h"
@@ -22,14 +22,6 @@ std::string CssColour(TColor colour)
         return "Field";
     const auto channel = [colour](int shift) { return std::to_string((colour >> shift) & 0xFFu); };
     return "rgb(" + channel(0) + ", " + channel(8) + ", " + channel(16) + ")";
-}
-
-// The rows by the height of their boxes, which is where "Valider" stands while a row is open.
-int RowTop(const WebView& view, int row)
-{
-    static constexpr std::array<int, 5> firstBox{0, DistributionBox(1), ReducedProductBox(1), ExpandedSumBox,
-                                                 ReducedSumBox};
-    return view.Top("Edit" + std::to_string(firstBox[static_cast<std::size_t>(row)]));
 }
 
 } // namespace
@@ -71,6 +63,13 @@ void TEdit::SetFocus()
     view_.SetFocus(name_);
 }
 
+int TEdit::Top() const
+{
+    return view_.Top(name_);
+}
+
+static_assert(flow::FlowWindow<TForm1>, "the page's window gives the exercise's flow what it works on");
+
 TForm1::TForm1(WebView& view, std::uint32_t seed) : view_(view)
 {
     Random = std::make_unique<SeededRandomSource>(seed);
@@ -97,10 +96,7 @@ void TForm1::ComboBox1Change()
 
 void TForm1::Button1Click()
 {
-    ResetBoard();
-    exerciseLevel_ = Level;
-    DrawExercise(Exercise, exerciseLevel_, *Random);
-    ShowStatement();
+    NewStatement();
 }
 
 void TForm1::ResetBoard()
@@ -119,7 +115,7 @@ void TForm1::Button2Click()
 
 void TForm1::ShowStatementText()
 {
-    view_.SetCaption("consigne", StatementText(Exercise, exerciseLevel_));
+    view_.SetCaption("consigne", StatementText(Exercise, ExerciseLevel()));
     view_.Announce(SpokenMath(view_.Caption("consigne")));
 }
 
@@ -129,18 +125,14 @@ void TForm1::SetSymbolsVisible(std::size_t from, std::size_t to, bool visible)
         view_.SetVisible(Symbols[i], visible);
 }
 
-int TForm1::ValiderRow() const
+int TForm1::ValiderTop() const
 {
-    const int top = view_.Top("Button2");
-    for (int row = 1; row <= 4; ++row)
-        if (top == RowTop(view_, row))
-            return row;
-    return 0;
+    return view_.Top("Button2");
 }
 
-void TForm1::MoveValider(int row)
+void TForm1::SetValiderTop(int top)
 {
-    view_.SetTop("Button2", RowTop(view_, row));
+    view_.SetTop("Button2", top);
 }
 
 void TForm1::SetValiderVisible(bool visible)
