@@ -6,6 +6,9 @@
 #include "worksheet/pages.h"
 #include "worksheet/pdf.h"
 
+#include <functional>
+#include <vector>
+
 namespace algebrino::worksheet {
 
 namespace {
@@ -24,69 +27,134 @@ std::optional<long long> WholeNumber(const QString& text, long long low, long lo
     return value;
 }
 
+// A number option's value taken into `field` when it is a whole number within [low, high]; the
+// refusal names what it counts.
+template <typename Field>
+QString TakeNumber(const QString& value, long long low, long long high, Field& field, const QString& what)
+{
+    const auto number = WholeNumber(value, low, high);
+    if (!number)
+        return QStringLiteral("%1 doit être un nombre de %2 à %3, pas « %4 »").arg(what).arg(low).arg(high).arg(value);
+    field = static_cast<Field>(*number);
+    return {};
+}
+
+// One option of the command line: its name, the name of its value (none for a switch), what
+// --help says of it (its lines after the first are indented under it), and what taking it does
+// (an error, empty when all is well).
+struct Option {
+    QString name;
+    QString value;
+    QStringList help;
+    std::function<QString(const QString& value, CommandLine& line)> take;
+};
+
+// The options, in the order --help lists them: the parser, --help and the manual page's list
+// (which the test help_manual holds to --help) come from this table.
+const std::vector<Option>& Options()
+{
+    static const std::vector<Option> options{
+        {QStringLiteral("--niveau"),
+         QStringLiteral("N"),
+         {QStringLiteral("le niveau des exercices, de 1 à 4 (1 par défaut) :"),
+          QStringLiteral("1 et 2 un produit, 3 et 4 deux ; 2 et 4 avec des nombres négatifs")},
+         [](const QString& value, CommandLine& line) {
+             if (const auto level = WholeNumber(value, 1, 4)) {
+                 line.request.level = static_cast<LevelValue>(*level);
+                 return QString();
+             }
+             return QStringLiteral("le niveau doit être 1, 2, 3 ou 4, pas « %1 »").arg(value);
+         }},
+        {QStringLiteral("--nombre"),
+         QStringLiteral("N"),
+         {QStringLiteral("le nombre d'exercices, de %1 à %2 (%3 par défaut)")
+              .arg(MinExercises)
+              .arg(MaxExercises)
+              .arg(DefaultExercises)},
+         [](const QString& value, CommandLine& line) {
+             return TakeNumber(value, MinExercises, MaxExercises, line.request.exercises,
+                               QStringLiteral("le nombre d'exercices"));
+         }},
+        {QStringLiteral("--corrige"),
+         {},
+         {QStringLiteral("avec le corrigé, sur des pages à part")},
+         [](const QString&, CommandLine& line) {
+             line.request.withKey = true;
+             return QString();
+         }},
+        {QStringLiteral("--titre"),
+         QStringLiteral("TEXTE"),
+         {QStringLiteral("la ligne de titre (par défaut « %1 ») ; un titre trop long pour la ligne est refusé")
+              .arg(DefaultTitle)},
+         [](const QString& value, CommandLine& line) {
+             line.request.title = value; // measured once the fonts are ready
+             return QString();
+         }},
+        {QStringLiteral("--numero"),
+         QStringLiteral("N"),
+         {QStringLiteral("le numéro de la fiche, de %1 à %2 : le même numéro donne la même fiche")
+              .arg(MinSheetNumber)
+              .arg(MaxSheetNumber),
+          QStringLiteral("(sans lui, un numéro est tiré au hasard)")},
+         [](const QString& value, CommandLine& line) {
+             line.numberGiven = true;
+             return TakeNumber(value, MinSheetNumber, MaxSheetNumber, line.request.number,
+                               QStringLiteral("le numéro de fiche"));
+         }},
+        {QStringLiteral("--versions"),
+         QStringLiteral("N"),
+         {QStringLiteral("une fiche par élève, de %1 à %2 versions (1 par défaut), numérotées")
+              .arg(MinVersions)
+              .arg(MaxVersions),
+          QStringLiteral("à partir du numéro de la fiche, puis leurs corrigés dans le même ordre")},
+         [](const QString& value, CommandLine& line) {
+             return TakeNumber(value, MinVersions, MaxVersions, line.request.versions,
+                               QStringLiteral("le nombre de versions"));
+         }},
+        {QStringLiteral("--pdf"),
+         QStringLiteral("FICHIER"),
+         {QStringLiteral("enregistre la fiche dans FICHIER")},
+         [](const QString& value, CommandLine& line) {
+             if (value.isEmpty())
+                 return QStringLiteral("l'option --pdf attend le nom du fichier à écrire");
+             line.pdf = value;
+             return QString();
+         }},
+        {QStringLiteral("--help"),
+         {},
+         {QStringLiteral("affiche cette aide")},
+         [](const QString&, CommandLine& line) {
+             line.help = true;
+             return QString();
+         }},
+    };
+    return options;
+}
+
+const Option* FindOption(const QString& name)
+{
+    const QString wanted = name == u"-h" ? QStringLiteral("--help") : name;
+    for (const Option& option : Options())
+        if (option.name == wanted)
+            return &option;
+    return nullptr;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     CommandLine line;
     for (qsizetype i = 0; i < arguments.size() && line.error.isEmpty(); ++i) {
-        const QString& option = arguments[i];
-        if (option == u"--help" || option == u"-h") {
-            line.help = true;
-            continue;
-        }
-        if (option == u"--corrige") {
-            line.request.withKey = true;
-            continue;
-        }
-        const bool takesValue = option == u"--niveau" || option == u"--nombre" || option == u"--numero" ||
-                                option == u"--titre" || option == u"--pdf" || option == u"--versions";
-        if (!takesValue) {
-            line.error = QStringLiteral("option inconnue « %1 »").arg(option);
-            break;
-        }
-        if (i + 1 >= arguments.size()) {
-            line.error = QStringLiteral("l'option %1 attend une valeur").arg(option);
-            break;
-        }
-        const QString value = arguments[++i];
-        if (option == u"--niveau") {
-            if (const auto level = WholeNumber(value, 1, 4))
-                line.request.level = static_cast<LevelValue>(*level);
-            else
-                line.error = QStringLiteral("le niveau doit être 1, 2, 3 ou 4, pas « %1 »").arg(value);
-        } else if (option == u"--nombre") {
-            if (const auto count = WholeNumber(value, MinExercises, MaxExercises))
-                line.request.exercises = static_cast<int>(*count);
-            else
-                line.error = QStringLiteral("le nombre d'exercices doit être un nombre de %1 à %2, pas « %3 »")
-                                 .arg(MinExercises)
-                                 .arg(MaxExercises)
-                                 .arg(value);
-        } else if (option == u"--numero") {
-            if (const auto number = WholeNumber(value, MinSheetNumber, MaxSheetNumber)) {
-                line.request.number = static_cast<std::uint32_t>(*number);
-                line.numberGiven = true;
-            } else {
-                line.error = QStringLiteral("le numéro de fiche doit être un nombre de %1 à %2, pas « %3 »")
-                                 .arg(MinSheetNumber)
-                                 .arg(MaxSheetNumber)
-                                 .arg(value);
-            }
-        } else if (option == u"--versions") {
-            if (const auto versions = WholeNumber(value, MinVersions, MaxVersions))
-                line.request.versions = static_cast<int>(*versions);
-            else
-                line.error = QStringLiteral("le nombre de versions doit être un nombre de %1 à %2, pas « %3 »")
-                                 .arg(MinVersions)
-                                 .arg(MaxVersions)
-                                 .arg(value);
-        } else if (option == u"--titre") {
-            line.request.title = value;
-        } else if (value.isEmpty()) {
-            line.error = QStringLiteral("l'option --pdf attend le nom du fichier à écrire");
+        const Option* option = FindOption(arguments[i]);
+        if (!option) {
+            line.error = QStringLiteral("option inconnue « %1 »").arg(arguments[i]);
+        } else if (option->value.isEmpty()) {
+            line.error = option->take({}, line);
+        } else if (i + 1 >= arguments.size()) {
+            line.error = QStringLiteral("l'option %1 attend une valeur").arg(option->name);
         } else {
-            line.pdf = value;
+            line.error = option->take(arguments[++i], line);
         }
     }
     if (line.error.isEmpty() && line.numberGiven && line.request.number > HighestFirstNumber(line.request.versions))
@@ -100,33 +168,20 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
 QString HelpText()
 {
-    return QStringLiteral("Usage : algebrino-fiches [OPTIONS]\n"
-                          "Fait une fiche d'exercices de développement, avec son corrigé, et l'enregistre en PDF.\n"
-                          "Sans --pdf, ouvre la fenêtre de l'enseignant, remplie avec les options données.\n"
-                          "\n"
-                          "  --niveau N       le niveau des exercices, de 1 à 4 (1 par défaut) :\n"
-                          "                   1 et 2 un produit, 3 et 4 deux ; 2 et 4 avec des nombres négatifs\n"
-                          "  --nombre N       le nombre d'exercices, de %1 à %2 (%3 par défaut)\n"
-                          "  --corrige        avec le corrigé, sur des pages à part\n"
-                          "  --titre TEXTE    la ligne de titre (par défaut « %4 ») ; un titre trop long pour la ligne "
-                          "est refusé\n"
-                          "  --numero N       le numéro de la fiche, de %5 à %6 : le même numéro donne la même fiche\n"
-                          "                   (sans lui, un numéro est tiré au hasard)\n"
-                          "  --versions N     une fiche par élève, de %7 à %8 versions (1 par défaut), numérotées\n"
-                          "                   à partir du numéro de la fiche, puis leurs corrigés dans le même ordre\n"
-                          "  --pdf FICHIER    enregistre la fiche dans FICHIER\n"
-                          "  --help           affiche cette aide\n"
-                          "\n"
-                          "En cas d'erreur, un message dit ce qui ne va pas, aucun fichier n'est écrit et le code de "
-                          "sortie est 2.\n")
-        .arg(MinExercises)
-        .arg(MaxExercises)
-        .arg(DefaultExercises)
-        .arg(DefaultTitle)
-        .arg(MinSheetNumber)
-        .arg(MaxSheetNumber)
-        .arg(MinVersions)
-        .arg(MaxVersions);
+    QString text =
+        QStringLiteral("Usage : algebrino-fiches [OPTIONS]\n"
+                       "Fait une fiche d'exercices de développement, avec son corrigé, et l'enregistre en PDF.\n"
+                       "Sans --pdf, ouvre la fenêtre de l'enseignant, remplie avec les options données.\n"
+                       "\n");
+    for (const Option& option : Options()) {
+        const QString usage = option.value.isEmpty() ? option.name : option.name + u' ' + option.value;
+        text += QStringLiteral("  ") + usage.leftJustified(17) +
+                option.help.join(QStringLiteral("\n") + QString(19, u' ')) + u'\n';
+    }
+    return text +
+           QStringLiteral("\n"
+                          "En cas d'erreur, un message dit ce qui ne va pas, aucun fichier n'est écrit et le code "
+                          "de sortie est 2.\n");
 }
 
 QString Refusal(const QString& error, bool pointToHelp)

@@ -21,4 +21,14 @@ QStringList ProgramArguments(int argc, char** argv);
 // a file UTF-8, elsewhere the locale's encoding.
 void Say(std::FILE* stream, const QString& text);
 
+// The windowed program on Windows started from a command prompt: its messages go to the
+// prompt's console, unless they are redirected (a file, a pipe), where they stay. Nothing
+// elsewhere.
+void UsePromptConsole();
+
+// A run for a script (--pdf), before the application object is made: no screen needed, also
+// where DISPLAY names one that does not answer, and none of the toolkit's notes on its set-up on
+// standard error, only its errors.
+void PrepareScriptRun();
+
 } // namespace algebrino::worksheet

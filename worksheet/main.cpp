@@ -14,31 +14,14 @@
 #include <QHashFunctions>
 #include <QIcon>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-
-#include <cstdio>
-#endif
-
 using namespace algebrino;
 using namespace algebrino::worksheet;
 
 int main(int argc, char** argv)
 {
-#if defined(Q_OS_WIN) && !defined(ALGEBRINO_CONSOLE_PROGRAM)
-    // The windowed program started from a command prompt: its messages go to the prompt's
-    // console, unless they are redirected (a file, a pipe), where they stay.
-    const auto redirected = [](DWORD which) {
-        HANDLE handle = GetStdHandle(which);
-        return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
-    };
-    const bool outRedirected = redirected(STD_OUTPUT_HANDLE), errRedirected = redirected(STD_ERROR_HANDLE);
-    if (argc > 1 && !(outRedirected && errRedirected) && AttachConsole(ATTACH_PARENT_PROCESS)) {
-        if (!outRedirected)
-            std::freopen("CONOUT$", "w", stdout);
-        if (!errRedirected)
-            std::freopen("CONOUT$", "w", stderr);
-    }
+#ifndef ALGEBRINO_CONSOLE_PROGRAM
+    if (argc > 1)
+        UsePromptConsole(); // the windowed program started from a command prompt
 #endif
     const CommandLine line = ParseCommandLine(ProgramArguments(argc, argv));
     if (line.help) {
@@ -54,16 +37,7 @@ int main(int argc, char** argv)
         platform::RequireDisplay("algebrino-fiches a besoin d'un écran pour sa fenêtre ; sans écran, "
                                  "enregistrez la fiche avec --pdf FICHIER.");
     } else {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-        // A file needs no screen: scripts run anywhere, also where DISPLAY names a screen that
-        // does not answer (a terminal after su, an old ssh session).
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
-        // A script reads only what the program says: none of the toolkit's notes on its set-up.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg)
-                Say(stderr, message + QLatin1Char('\n'));
-        });
+        PrepareScriptRun();
     }
     // The PDF writer lists a document's fonts in the order of a hash table: with the same seed in
     // every run, the same sheet gives the same bytes.
