@@ -36,7 +36,8 @@ QString Following(const QString& term)
     return term.startsWith(u'-') ? term : u'+' + term;
 }
 
-const QString Hints[] = {advice::Hint1, advice::Hint2, advice::Hint3, advice::Hint4, advice::Hint5};
+const QString Hints[] = {advice::Text(owl::Hint1), advice::Text(owl::Hint2), advice::Text(owl::Hint3),
+                         advice::Text(owl::Hint4), advice::Text(owl::Hint5)};
 
 } // namespace
 
@@ -218,7 +219,7 @@ bool ReferenceModel::JudgeDistribution(int first, int k, int a, int b, bool xFir
 void ReferenceModel::Congratulate()
 {
     board.readOnly[14] = true;
-    ShowBubble(advice::Congratulation);
+    ShowBubble(advice::Text(owl::Congratulation));
     board.validerVisible = false;
 }
 
@@ -235,7 +236,7 @@ void ReferenceModel::Valider()
         if (right && two)
             right = JudgeDistribution(6, e.Factor2, e.First2, e.Second2, e.XFirst2);
         if (!right) {
-            ShowBubble(advice::Errors);
+            ShowBubble(advice::Text(owl::Errors));
             return;
         }
         HideBubble();
@@ -255,7 +256,7 @@ void ReferenceModel::Valider()
         if (right && two)
             right = JudgeBox(12, ReducedProduct(e.Factor2, e.First2, e.Second2, e.XFirst2));
         if (!right) {
-            ShowBubble(two ? advice::Errors : advice::ReduceProducts);
+            ShowBubble(two ? advice::Text(owl::Errors) : advice::Text(owl::ReduceProducts));
             return;
         }
         HideBubble();
@@ -272,7 +273,7 @@ void ReferenceModel::Valider()
     }
     case 256: {
         if (!JudgeBox(13, board.text[11] + Following(board.text[12]))) {
-            ShowBubble(advice::ExpandedSumWrong);
+            ShowBubble(advice::Text(owl::ExpandedSumWrong));
             return;
         }
         HideBubble();
@@ -286,7 +287,7 @@ void ReferenceModel::Valider()
     case 304: {
         const auto accepted = ReducedSums(e);
         if (std::find(accepted.begin(), accepted.end(), board.text[14]) == accepted.end()) {
-            ShowBubble(advice::ReducedSumWrong);
+            ShowBubble(advice::Text(owl::ReducedSumWrong));
             return;
         }
         Congratulate();
@@ -309,7 +310,7 @@ void ReferenceModel::DoubleClick(int box)
     if (box <= 10)
         ShowBubble(Hints[(box - 1) % 5]);
     else if (box <= 12)
-        ShowBubble(advice::ReduceProducts);
+        ShowBubble(advice::Text(owl::ReduceProducts));
 }
 
 void ReferenceModel::Typed(int box, const QString& text)

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
 
     for (QWidget* widget : form.findChildren<QWidget*>())
         widget->show();
-    form.ShowAdvice(advice::Hint5, true);
+    form.ShowAdvice(advice::Text(owl::Hint5), true);
     Save(form, out.filePath("everything.png"));
     return 0;
 }

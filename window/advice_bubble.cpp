@@ -42,7 +42,7 @@ void TForm1::Edit1DblClick(TObject* Sender)
 
 void TForm1::Edit11DblClick(TObject*)
 {
-    ShowAdvice(advice::ReduceProducts, true);
+    ShowAdvice(advice::Text(owl::ReduceProducts), true);
 }
 
 } // namespace algebrino

@@ -23,7 +23,8 @@ void TForm1::Button1Click(TObject*)
 void TForm1::ResetBoard()
 {
     ResetRows();
-    Hints = {QString(), advice::Hint1, advice::Hint2, advice::Hint3, advice::Hint4, advice::Hint5};
+    for (std::size_t i = 1; i < Hints.size(); ++i)
+        Hints[i] = advice::Text(owl::Hints[i]);
 }
 
 void TForm1::Button2Click(TObject*)

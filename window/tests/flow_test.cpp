@@ -218,7 +218,7 @@ void FlowTest::wholeExercise()
         board.Type(board->Edit14, played.row4);
         board.Click(board->Button2);
     }
-    QVERIFY(BubbleShows(board, advice::Congratulation));
+    QVERIFY(BubbleShows(board, advice::Text(owl::Congratulation)));
     QVERIFY(!board->Button2->isVisible());
     QCOMPARE(board->Button2->Top(), two ? 304 : 208);
     QVERIFY(EditableBoxes(board).isEmpty());
@@ -286,7 +286,7 @@ void FlowTest::eachRowWrongThenCorrected()
     row1[3] = "-3";
     board.TypeRow(1, row1);
     board.Click(board->Button2);
-    QVERIFY(BubbleShows(board, advice::Errors));
+    QVERIFY(BubbleShows(board, advice::Text(owl::Errors)));
     QCOMPARE(Colours(board, 1, 5), QStringLiteral("...XX"));
     QCOMPARE(board->Button2->Top(), 160);
     QCOMPARE(EditableBoxes(board), Run(1, 10));
@@ -300,7 +300,7 @@ void FlowTest::eachRowWrongThenCorrected()
     // Row 2: a blank.
     board.TypeRow(11, {"6x - 15", "-4x-28"});
     board.Click(board->Button2);
-    QVERIFY(BubbleShows(board, advice::Errors));
+    QVERIFY(BubbleShows(board, advice::Text(owl::Errors)));
     QCOMPARE(Colours(board, 11, 12), QStringLiteral("X."));
     board.Type(board->Edit11, "6x-15");
     board.Click(board->Button2);
@@ -309,7 +309,7 @@ void FlowTest::eachRowWrongThenCorrected()
     // Row 3: parentheses kept.
     board.Type(board->Edit13, "(6x-15)+(-4x-28)");
     board.Click(board->Button2);
-    QVERIFY(BubbleShows(board, advice::ExpandedSumWrong));
+    QVERIFY(BubbleShows(board, advice::Text(owl::ExpandedSumWrong)));
     QCOMPARE(Colours(board, 13, 13), QStringLiteral("X"));
     QVERIFY(!board->Edit13->isReadOnly());
     board.Type(board->Edit13, played.row3);
@@ -320,14 +320,14 @@ void FlowTest::eachRowWrongThenCorrected()
     // Row 4: not reduced; its box is never coloured.
     board.Type(board->Edit14, "6x-4x-43");
     board.Click(board->Button2);
-    QVERIFY(BubbleShows(board, advice::ReducedSumWrong));
+    QVERIFY(BubbleShows(board, advice::Text(owl::ReducedSumWrong)));
     QCOMPARE(board->Edit14->Color(), clWindow);
     QVERIFY(!board->Edit14->isReadOnly());
     board.Click(board->Button2);
-    QVERIFY(BubbleShows(board, advice::ReducedSumWrong));
+    QVERIFY(BubbleShows(board, advice::Text(owl::ReducedSumWrong)));
     board.Type(board->Edit14, "-43+2x");
     board.Click(board->Button2);
-    QVERIFY(BubbleShows(board, advice::Congratulation));
+    QVERIFY(BubbleShows(board, advice::Text(owl::Congratulation)));
 }
 
 void FlowTest::wrongRowTwoWithOneProduct()
@@ -338,7 +338,7 @@ void FlowTest::wrongRowTwoWithOneProduct()
     QCOMPARE(VisibleSymbols(board), (QList<int>{1, 2, 3, 11}));
     board.Type(board->Edit11, "15+6x");
     board.Click(board->Button2);
-    QVERIFY(BubbleShows(board, advice::ReduceProducts));
+    QVERIFY(BubbleShows(board, advice::Text(owl::ReduceProducts)));
     QCOMPARE(Colours(board, 11, 11), QStringLiteral("X"));
     QCOMPARE(board->Button2->Top(), 208);
 }
@@ -376,11 +376,12 @@ void FlowTest::hints_data()
 {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("hint");
-    const QString hints[] = {advice::Hint1, advice::Hint2, advice::Hint3, advice::Hint4, advice::Hint5};
+    const QString hints[] = {advice::Text(owl::Hint1), advice::Text(owl::Hint2), advice::Text(owl::Hint3),
+                             advice::Text(owl::Hint4), advice::Text(owl::Hint5)};
     for (int i = 1; i <= 10; ++i)
         QTest::addRow("Edit%d", i) << i << hints[(i - 1) % 5];
-    QTest::newRow("Edit11") << 11 << advice::ReduceProducts;
-    QTest::newRow("Edit12") << 12 << advice::ReduceProducts;
+    QTest::newRow("Edit11") << 11 << advice::Text(owl::ReduceProducts);
+    QTest::newRow("Edit12") << 12 << advice::Text(owl::ReduceProducts);
 }
 
 void FlowTest::hints()
@@ -408,11 +409,11 @@ void FlowTest::hintsAfterTheEnd()
     Board board;
     Start(board, Level1());
     PassRows(board, Level1(), 2);
-    QVERIFY(BubbleShows(board, advice::Congratulation));
+    QVERIFY(BubbleShows(board, advice::Text(owl::Congratulation)));
     board.DoubleClick(board->Edit3);
-    QVERIFY(BubbleShows(board, advice::Hint3));
+    QVERIFY(BubbleShows(board, advice::Text(owl::Hint3)));
     board.DoubleClick(board->Edit11);
-    QVERIFY(BubbleShows(board, advice::ReduceProducts));
+    QVERIFY(BubbleShows(board, advice::Text(owl::ReduceProducts)));
     board.Click(board->Button3);
     QVERIFY(BubbleHidden(board));
 }
@@ -424,7 +425,7 @@ void FlowTest::newStatementInTheMiddleOfRowThree()
     PassRows(board, Exercises()[2], 2);
     board.Type(board->Edit13, "faux");
     board.Click(board->Button2);
-    QVERIFY(BubbleShows(board, advice::ExpandedSumWrong));
+    QVERIFY(BubbleShows(board, advice::Text(owl::ExpandedSumWrong)));
 
     board.Script(Level1().draws);
     board.ChooseLevel("1");
@@ -460,7 +461,7 @@ void FlowTest::levelChangedDuringAnExercise()
 
     // The exercise goes on as it was drawn, to its own end.
     PassRows(board, played, played.row1.size() == 10 ? 4 : 2);
-    QVERIFY(BubbleShows(board, advice::Congratulation));
+    QVERIFY(BubbleShows(board, advice::Text(owl::Congratulation)));
     QCOMPARE(VisibleBoxes(board).size(), played.row1.size() == 10 ? 14 : 6);
 
     // The next statement is drawn at the new level.
@@ -489,7 +490,7 @@ void FlowTest::rightRowClosesAHint()
     Start(board, Level1());
     board.TypeRow(1, Level1().row1);
     board.DoubleClick(board->Edit2);
-    QVERIFY(BubbleShows(board, advice::Hint2));
+    QVERIFY(BubbleShows(board, advice::Text(owl::Hint2)));
     board.Click(board->Button2);
     QVERIFY(BubbleHidden(board));
     QCOMPARE(board->Button2->Top(), 208);
@@ -633,7 +634,7 @@ void FlowTest::noControlKeepsTheFocusOfAHiddenButton()
         board.Click(button);
     }
     QVERIFY(!button->isVisible());
-    QVERIFY(okNotValider ? BubbleHidden(board) : BubbleShows(board, advice::Congratulation));
+    QVERIFY(okNotValider ? BubbleHidden(board) : BubbleShows(board, advice::Text(owl::Congratulation)));
 
     // The window keeps the focus and no control has it: Space and Enter press nothing.
     QCOMPARE(QApplication::focusWidget(), nullptr);
@@ -643,7 +644,7 @@ void FlowTest::noControlKeepsTheFocusOfAHiddenButton()
         QTest::keyClick(board->windowHandle(), key);
     QVERIFY(board->isVisible());
     QCOMPARE(board->consigne->text(), statement);
-    QVERIFY(okNotValider ? BubbleHidden(board) : BubbleShows(board, advice::Congratulation));
+    QVERIFY(okNotValider ? BubbleHidden(board) : BubbleShows(board, advice::Text(owl::Congratulation)));
     QCOMPARE(board->Button2->isVisible(), okNotValider);
     // Tab then leads into the window again.
     QTest::keyClick(board->windowHandle(), Qt::Key_Tab);
@@ -656,7 +657,7 @@ void FlowTest::theFocusStaysAfterAWrongRow()
     Start(board, Level1());
     board->Button2->setFocus();
     QTest::keyClick(board->windowHandle(), Qt::Key_Space);
-    QVERIFY(BubbleShows(board, advice::Errors));
+    QVERIFY(BubbleShows(board, advice::Text(owl::Errors)));
     QCOMPARE(QApplication::focusWidget(), board->Button2);
     board.Click(board->Edit3);
     board.Click(board->Button2);
@@ -666,7 +667,9 @@ void FlowTest::theFocusStaysAfterAWrongRow()
     const struct {
         int row;
         QString message;
-    } rows[] = {{2, advice::Errors}, {3, advice::ExpandedSumWrong}, {4, advice::ReducedSumWrong}};
+    } rows[] = {{2, advice::Text(owl::Errors)},
+                {3, advice::Text(owl::ExpandedSumWrong)},
+                {4, advice::Text(owl::ReducedSumWrong)}};
     for (const auto& [row, message] : rows) {
         Board two;
         Start(two, Exercises()[2]);
