@@ -14,16 +14,13 @@
 #include "platform/controls.h"
 #include "platform/graphics.h"
 #include "window/answer_edit.h"
+#include "window/ui_form1.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
-
-namespace Ui {
-class TForm1;
-}
 
 namespace algebrino {
 
@@ -34,55 +31,14 @@ using platform::TImage;
 using platform::TLabel;
 using platform::TObject;
 
-class TForm1 : public platform::TForm, public flow::StageFlow<TForm1> {
+// The controls are those of the window description (form1.ui), each a member of the name it has
+// there (Button1, Edit1...), made by setupUi.
+class TForm1 : public platform::TForm, public Ui::TForm1, public flow::StageFlow<TForm1> {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
-
-    // The controls, made from the window description (form1.ui).
-    TButton* Button1;
-    TComboBox* ComboBox1;
-    TLabel* Label1;
-    TLabel* consigne;
-    TLabel* Label3;
-    TLabel* Label4;
-    TLabel* Label5;
-    TAnswerEdit* Edit1;
-    TAnswerEdit* Edit2;
-    TLabel* Label6;
-    TAnswerEdit* Edit3;
-    TAnswerEdit* Edit4;
-    TAnswerEdit* Edit5;
-    TLabel* Label7;
-    TAnswerEdit* Edit6;
-    TAnswerEdit* Edit7;
-    TLabel* Label8;
-    TAnswerEdit* Edit8;
-    TAnswerEdit* Edit9;
-    TAnswerEdit* Edit10;
-    TLabel* Label9;
-    TLabel* Label10;
-    TLabel* Label11;
-    TLabel* Label12;
-    TLabel* Label13;
-    TLabel* Label14;
-    TAnswerEdit* Edit11;
-    TLabel* Label15;
-    TLabel* Label16;
-    TLabel* Label17;
-    TLabel* Label18;
-    TAnswerEdit* Edit12;
-    TLabel* Label19;
-    TAnswerEdit* Edit13;
-    TLabel* Label20;
-    TAnswerEdit* Edit14;
-    TButton* Button2;
-    TImage* Image1;
-    TLabel* conseil;
-    TButton* Button3;
-    TButton* Button4;
 
     // Event handlers.
     void ComboBox1Change(TObject* Sender);
@@ -115,9 +71,6 @@ public:
     int ValiderTop() const;
     void SetValiderTop(int top);
     void SetValiderVisible(bool visible);
-
-private:
-    std::unique_ptr<Ui::TForm1> ui_;
 };
 
 // The program's window, made by the application object at start.

@@ -9,7 +9,6 @@
 #include "platform/accessibility.h"
 #include "platform/exceptions.h"
 #include "platform/fonts.h"
-#include "window/ui_form1.h"
 
 #include <QShortcut>
 
@@ -17,11 +16,11 @@ namespace algebrino {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget* parent) : TForm(parent)
 {
     platform::TranslateToolkit(QStringLiteral("fr")); // the window is French, the toolkit's texts too
     platform::FallbackFonts::Instance().LoadFirstFrame();
-    ui_->setupUi(this);
+    setupUi(this);
     platform::ApplyStoredFonts(this);
 
     // The 32 x 32 pixel-art icon, and its doubles for screens with twice the pixels; each read
@@ -31,48 +30,6 @@ TForm1::TForm1(QWidget* parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     icon.addFile(QStringLiteral(":/icons/window-64.png"), QSize(64, 64));
     icon.addFile(QStringLiteral(":/icons/window-128.png"), QSize(128, 128));
     setWindowIcon(icon);
-
-    Button1 = ui_->Button1;
-    ComboBox1 = ui_->ComboBox1;
-    Label1 = ui_->Label1;
-    consigne = ui_->consigne;
-    Label3 = ui_->Label3;
-    Label4 = ui_->Label4;
-    Label5 = ui_->Label5;
-    Edit1 = ui_->Edit1;
-    Edit2 = ui_->Edit2;
-    Label6 = ui_->Label6;
-    Edit3 = ui_->Edit3;
-    Edit4 = ui_->Edit4;
-    Edit5 = ui_->Edit5;
-    Label7 = ui_->Label7;
-    Edit6 = ui_->Edit6;
-    Edit7 = ui_->Edit7;
-    Label8 = ui_->Label8;
-    Edit8 = ui_->Edit8;
-    Edit9 = ui_->Edit9;
-    Edit10 = ui_->Edit10;
-    Label9 = ui_->Label9;
-    Label10 = ui_->Label10;
-    Label11 = ui_->Label11;
-    Label12 = ui_->Label12;
-    Label13 = ui_->Label13;
-    Label14 = ui_->Label14;
-    Edit11 = ui_->Edit11;
-    Label15 = ui_->Label15;
-    Label16 = ui_->Label16;
-    Label17 = ui_->Label17;
-    Label18 = ui_->Label18;
-    Edit12 = ui_->Edit12;
-    Label19 = ui_->Label19;
-    Edit13 = ui_->Edit13;
-    Label20 = ui_->Label20;
-    Edit14 = ui_->Edit14;
-    Button2 = ui_->Button2;
-    Image1 = ui_->Image1;
-    conseil = ui_->conseil;
-    Button3 = ui_->Button3;
-    Button4 = ui_->Button4;
 
     // Event bindings of the description.
     auto bind = [this](auto handler) { return [this, handler](TObject* sender) { (this->*handler)(sender); }; };
@@ -111,10 +68,8 @@ void TForm1::FormCreate(TObject*)
     for (std::size_t i = 1; i <= 18; ++i)
         Symbols[i] = findChild<TLabel*>(QStringLiteral("Label%1").arg(SymbolMap[i].label));
 
-    const std::array<TAnswerEdit*, 14> boxes{Edit1, Edit2, Edit3,  Edit4,  Edit5,  Edit6,  Edit7,
-                                             Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14};
-    for (std::size_t i = 1; i <= 14; ++i)
-        Boxes[i] = boxes[i - 1];
+    for (std::size_t i = 1; i <= BoxTable::Count; ++i)
+        Boxes[i] = findChild<TAnswerEdit*>(QStringLiteral("Edit%1").arg(i));
 
     Level = StartLevel;
 }
