@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 namespace algebrino::worksheet {
@@ -32,17 +33,12 @@ constexpr qreal HeadingHeight = 10; // "Exercice n" and the statement
 constexpr qreal BlockGap = 6;
 constexpr qreal TitleGap = 4; // between the title and the level and number
 
-// The rows keep the pupil's window's proportions: its coordinates, from its "=" signs at 32 to
-// its last parenthesis, span the rows' width; a box too narrow for a sign written by hand is
-// widened to MinBoxWidth, what follows it moved on, the whole drawn a little narrower to make
-// room (RowLayout). Heights keep the window's scale.
-constexpr int RowsLeft = 32;
-constexpr qreal Unit = RowsWidth / 852.0;
-constexpr int RowPitch = 48; // one row below the other
-constexpr qreal Mm(int windowUnits)
-{
-    return windowUnits * Unit;
-}
+// The rows keep the pupil's window's proportions: its coordinates, from its "=" signs to its
+// last parenthesis, span the rows' width; a box too narrow for a sign written by hand is widened
+// to MinBoxWidth, what follows it moved on, the whole drawn a little narrower to make room
+// (RowLayout). Heights keep the window's scale. Mm and RowPitch come after the window's rows.
+qreal Mm(int windowUnits);
+int RowPitch();
 
 // One thing of a row, at its place in the window (relative to the row's top): a box to fill in,
 // numbered as on the board, or a symbol.
@@ -102,8 +98,14 @@ QHash<QString, Control> WindowControls()
 
 // The four rows, as the pupil's program opens them: row 1 with its multiplication signs, the sign
 // boxes and with two products their parentheses; row 2; rows 3 and 4 with two products only.
-// Each box and symbol at its place in the window; the window's "x" signs printed "×".
-std::array<std::vector<Item>, 4> WindowRows()
+// Each box and symbol at its place in the window, relative to its row's top; the window's "x"
+// signs printed "×". With them, where the rows begin and end across the window, and the height
+// from one row's top to the next.
+struct WindowBoard {
+    std::array<std::vector<Item>, 4> rows;
+    int left = 0, right = 0, pitch = 0;
+};
+WindowBoard WindowRows()
 {
     const QHash<QString, Control> window = WindowControls();
     const auto control = [&window](const QString& name) {
@@ -112,11 +114,15 @@ std::array<std::vector<Item>, 4> WindowRows()
             throw std::logic_error("the window's description lacks a control of the board");
         return *found;
     };
-    const std::array<int, 4> firstBoxes{DistributionBox(1), ReducedProductBox(1), ExpandedSumBox, ReducedSumBox};
     std::array<int, 4> tops{};
     for (std::size_t row = 0; row < 4; ++row)
-        tops[row] = control(QStringLiteral("Edit%1").arg(firstBoxes[row])).y;
-    std::array<std::vector<Item>, 4> made;
+        tops[row] = control(QStringLiteral("Edit%1").arg(FirstBoxOfRow(static_cast<int>(row) + 1))).y;
+    WindowBoard board;
+    board.pitch = tops[1] - tops[0];
+    for (std::size_t row = 1; row < 4; ++row)
+        if (tops[row] - tops[row - 1] != board.pitch)
+            throw std::logic_error("the window's rows do not stand at one height from each other");
+    auto& made = board.rows;
     for (int box = 1; box <= BoxTable::Count; ++box) {
         const BoxPlace& place = BoxMap[static_cast<std::size_t>(box)];
         const Control c = control(QStringLiteral("Edit%1").arg(box));
@@ -130,9 +136,37 @@ std::array<std::vector<Item>, 4> WindowRows()
         const QString symbol = c.text == QLatin1String("x") ? QStringLiteral("×") : c.text;
         made[row].push_back({0, symbol, c.x, c.y - tops[row], c.width, c.height, place.twoProductsOnly});
     }
-    for (auto& row : made)
+    board.left = std::numeric_limits<int>::max();
+    for (auto& row : made) {
         std::stable_sort(row.begin(), row.end(), [](const Item& a, const Item& b) { return a.x < b.x; });
-    return made;
+        for (const Item& item : row) {
+            board.left = std::min(board.left, item.x);
+            board.right = std::max(board.right, item.x + item.width);
+        }
+    }
+    return board;
+}
+
+const WindowBoard& Board()
+{
+    static const WindowBoard board = WindowRows();
+    return board;
+}
+
+// Millimetres a window unit, across the rows' width.
+qreal Unit()
+{
+    return RowsWidth / (Board().right - Board().left);
+}
+
+qreal Mm(int windowUnits)
+{
+    return windowUnits * Unit();
+}
+
+int RowPitch()
+{
+    return Board().pitch;
 }
 
 bool Narrow(const Item& item, qreal unit)
@@ -144,13 +178,14 @@ bool Narrow(const Item& item, qreal unit)
 // widened, the same for every row so that they stand as in the window.
 std::array<std::vector<RowItem>, 4> RowLayout()
 {
-    const std::array<std::vector<Item>, 4> window = WindowRows();
-    qreal unit = Unit;
+    const auto& window = Board().rows;
+    const int left = Board().left;
+    qreal unit = Unit();
     for (const auto& row : window) {
         int span = 0, narrowUnits = 0, narrow = 0;
         for (const Item& item : row) {
-            span = std::max(span, item.x + item.width - RowsLeft);
-            if (Narrow(item, Unit)) {
+            span = std::max(span, item.x + item.width - left);
+            if (Narrow(item, Unit())) {
                 narrowUnits += item.width;
                 ++narrow;
             }
@@ -165,7 +200,7 @@ std::array<std::vector<RowItem>, 4> RowLayout()
             const bool narrow = Narrow(item, unit);
             const qreal width = narrow ? MinBoxWidth : item.width * unit;
             rows[r].push_back({item.box, item.symbol,
-                               QRectF((item.x - RowsLeft) * unit + moved, Mm(item.y), width, Mm(item.height)),
+                               QRectF((item.x - left) * unit + moved, Mm(item.y), width, Mm(item.height)),
                                item.twoProductsOnly});
             if (narrow)
                 moved += MinBoxWidth - item.width * unit;
@@ -181,7 +216,7 @@ int RowCount(LevelValue level)
 
 qreal BlockHeight(LevelValue level)
 {
-    return HeadingHeight + RowCount(level) * Mm(RowPitch) + BlockGap;
+    return HeadingHeight + RowCount(level) * Mm(RowPitch()) + BlockGap;
 }
 
 QFont PageFont(qreal pointSize, bool bold = false)
@@ -298,7 +333,7 @@ void PaintExercise(PagePainter& page, const QSizeF& paper, const Sheet& sheet, i
     page.Text({30, top, paper.width() - 30, HeadingHeight}, QString::fromStdString(exercise.statement),
               StatementFont(15), Qt::AlignLeft | Qt::AlignVCenter);
     for (int row = 0; row < RowCount(sheet.request.level); ++row) {
-        const qreal rowTop = top + HeadingHeight + row * Mm(RowPitch);
+        const qreal rowTop = top + HeadingHeight + row * Mm(RowPitch());
         for (const RowItem& item : SheetRow(row + 1)) {
             if (item.twoProductsOnly && !two)
                 continue;
