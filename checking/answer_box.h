@@ -115,6 +115,15 @@ constexpr bool GivesHint(int number)
 {
     return number >= 1 && number <= BoxTable::Count && BoxMap[static_cast<std::size_t>(number)].row <= 2;
 }
+// Which of row 1's five hints (owl::Hints[1..5]) a box of row 1 gives: its term's, the same in
+// both products.
+constexpr std::size_t HintOf(int number)
+{
+    if (number < 1 || number > BoxTable::Count || BoxMap[static_cast<std::size_t>(number)].row != 1)
+        throw std::out_of_range("no hint of its own for this box");
+    return static_cast<std::size_t>(BoxMap[static_cast<std::size_t>(number)].term) + 1;
+}
+static_assert(HintOf(1) == 1 && HintOf(5) == 5 && HintOf(6) == 1 && HintOf(8) == 3);
 inline constexpr int ExpandedSumBox = BoxNumber(0, BoxTerm::ExpandedSum);
 inline constexpr int ReducedSumBox = BoxNumber(0, BoxTerm::ReducedSum);
 // The first box of row 1 to 4, the one whose top is the row's top on the board.

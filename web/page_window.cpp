@@ -157,9 +157,9 @@ void TForm1::Button3Click()
 
 void TForm1::Edit1DblClick(int box)
 {
-    // The hint depends only on the box's place in its product: Edit6..Edit10 share Edit1..Edit5's.
-    if (box >= 1 && box <= 10)
-        ShowAdvice(Hints[static_cast<std::size_t>(box <= 5 ? box : box - 5)], true);
+    // The hint of the box's term: Edit6..Edit10 share Edit1..Edit5's.
+    if (box >= 1 && box <= BoxTable::Count && BoxMap[static_cast<std::size_t>(box)].row == 1)
+        ShowAdvice(Hints[HintOf(box)], true);
 }
 
 void TForm1::Edit11DblClick()

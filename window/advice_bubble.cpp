@@ -32,10 +32,10 @@ void TForm1::Button3Click(TObject*)
 
 void TForm1::Edit1DblClick(TObject* Sender)
 {
-    // The hint depends only on the box's place in its product: Edit6..Edit10 share Edit1..Edit5's.
-    for (std::size_t i = 1; i <= 10; ++i)
-        if (Boxes[i] == Sender) {
-            ShowAdvice(Hints[i <= 5 ? i : i - 5], true);
+    // The hint of the box's term: Edit6..Edit10 share Edit1..Edit5's.
+    for (int i = 1; i <= BoxTable::Count; ++i)
+        if (Boxes[static_cast<std::size_t>(i)] == Sender && BoxMap[static_cast<std::size_t>(i)].row == 1) {
+            ShowAdvice(Hints[HintOf(i)], true);
             return;
         }
 }
