@@ -70,6 +70,35 @@ export async function launch(playwright, extraArgs = []) {
   });
 }
 
+// A control of the board found as a screen reader finds it: by its role and its accessible name
+// in the window description (window/form1.ui, read here by the tests themselves), as a
+// playwright selector: control("Button2") is the button named "Valider la ligne". The error
+// box's OK is "erreur-ok". Reading a control's state stays by its id (readBoard).
+const formFile = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "..", "window", "form1.ui");
+let formNames = null;
+function readFormNames() {
+  const names = new Map();
+  const form = readFileSync(formFile, "utf8");
+  for (const chunk of form.split("<widget ").slice(2)) {
+    const name = /name="(\w+)"/.exec(chunk)[1];
+    const kind = /class="([\w:]+)"/.exec(chunk)[1];
+    const property = (p) => {
+      const m = new RegExp(`<property name="${p}">\\s*<string>([^<]*)</string>`).exec(chunk);
+      return m ? m[1] : "";
+    };
+    const role = { "algebrino::platform::TButton": "button", "algebrino::TAnswerEdit": "textbox", "algebrino::platform::TComboBox": "combobox" }[kind];
+    if (role) names.set(name, { role, name: property("accessibleName") || property("text") });
+  }
+  names.set("erreur-ok", { role: "button", name: "OK" });
+  return names;
+}
+export function control(name) {
+  formNames ??= readFormNames();
+  const found = formNames.get(name);
+  if (!found) throw new Error(`no control ${name} that a pupil presses or types into`);
+  return `role=${found.role}[name=${JSON.stringify(found.name)}s]`;
+}
+
 // The board at the form's own size: one CSS pixel for one pixel of the form.
 export const FormSize = { width: 982, height: 593 };
 

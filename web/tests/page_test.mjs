@@ -12,7 +12,7 @@ import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
 import { existsSync, mkdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
-import { announcedSince, check, endChecks, focusedOn, FormSize, launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
+import { announcedSince, check, control, endChecks, focusedOn, FormSize, launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
 
 const [modules, pageFile, formFile, outputDir, windowScreenshots] = process.argv.slice(2);
 mkdirSync(outputDir, { recursive: true });
@@ -81,10 +81,10 @@ const browser = await launch(playwright);
   check("a fetch from the page is refused", !violations.fetched && violations.seen.includes("connect-src"), JSON.stringify(violations));
   check("a picture from elsewhere is refused", violations.seen.includes("img-src"), JSON.stringify(violations));
   requests.length = 0;
-  await page.click("#Button1");
-  await page.fill("#Edit1", "2");
-  await page.click("#Button2");
-  await page.dblclick("#Edit2");
+  await page.click(control("Button1"));
+  await page.fill(control("Edit1"), "2");
+  await page.click(control("Button2"));
+  await page.dblclick(control("Edit2"));
   await page.keyboard.press("F2");
   await page.waitForTimeout(300);
   const blocked = requests.filter((url) => url !== "http://127.0.0.1:9/hibou.png" && url !== "http://127.0.0.1:9/");
@@ -128,8 +128,8 @@ const browser = await launch(playwright);
   const { context, page } = await openPage(browser, pageFile, 4217);
   const statements = [];
   for (const level of ["4", "4", "4", "1", "1", "2", "3"]) {
-    await page.fill("#ComboBox1", level);
-    await page.click("#Button1");
+    await page.fill(control("ComboBox1"), level);
+    await page.click(control("Button1"));
     statements.push(await page.textContent("#consigne"));
   }
   const pinned = ["-7(4x+5)+10(-6+2x)", "-11(2+8x)+7(-3+9x)", "-4(-6-6x)+9(-7-3x)", "8(9x+7)", "2(7+4x)", "6(-8x-3)", "8(4x+9)+4(2+4x)"];
@@ -225,8 +225,8 @@ for (const viewport of [
 // The keys.
 {
   const { context, page } = await openPage(browser, pageFile, 4217);
-  await page.fill("#ComboBox1", "4");
-  await page.focus("#Button1");
+  await page.fill(control("ComboBox1"), "4");
+  await page.focus(control("Button1"));
   await page.keyboard.press("Enter");
   check("Enter on a button presses nothing", (await page.textContent("#consigne")) === "");
   await page.keyboard.press("Space");
@@ -234,7 +234,7 @@ for (const viewport of [
   const board = await readBoard(page);
   check("Space presses it", board.statement === "-7(4x+5)+10(-6+2x)" && board.focus === "Edit1", JSON.stringify([board.statement, board.focus]));
   // Tab from "Nouvelle consigne" through what is shown, in the form's order.
-  await page.focus("#Button1");
+  await page.focus(control("Button1"));
   const order = [];
   for (let i = 0; i < 15; ++i) {
     await page.keyboard.press("Tab");
@@ -242,11 +242,11 @@ for (const viewport of [
   }
   const expected = ["ComboBox1", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Button2", "Button4"];
   check("Tab follows the form's tab order", JSON.stringify(order.slice(0, expected.length)) === JSON.stringify(expected), JSON.stringify(order));
-  await page.focus("#Edit8");
+  await page.focus(control("Edit8"));
   await page.keyboard.press("F1");
   const hint3 = "Cette fenêtre doit contenir un signe + ou -, suivant les signes des facteurs du produit suivant.";
   check("F1 on Edit8 gives the sign's hint", (await page.textContent("#conseil")) === hint3);
-  await page.focus("#Edit13");
+  await page.focus(control("Edit9"));
   const repeated = spoken("-7(4x+5)+10(-6+2x). " + hint3);
   for (let time = 1; time <= 2; ++time) {
     const count = (await readBoard(page)).announced.length;
@@ -257,7 +257,7 @@ for (const viewport of [
       JSON.stringify((await readBoard(page)).announced.slice(count)),
     );
   }
-  await page.focus("#Button4");
+  await page.focus(control("Button4"));
   await page.keyboard.press("Space");
   // The board is made again as the page opened it, once the browser has declined to close.
   await page.waitForFunction(() => document.getElementById("consigne").textContent === "", null, { timeout: 3000 }).catch(() => {});
@@ -276,9 +276,9 @@ for (const viewport of [
   const page = await context.newPage();
   await page.goto("file://" + path.resolve(pageFile));
   await page.waitForSelector("body[data-ready=true]", { state: "attached" });
-  await page.tap("#Button1");
-  await page.tap("#Edit2");
-  await page.tap("#Edit2");
+  await page.tap(control("Button1"));
+  await page.tap(control("Edit2"));
+  await page.tap(control("Edit2"));
   const hint2 =
     "Cette fenêtre doit contenir le premier terme de la parenthèse, éventuellement entre parenthèses s'il est négatif. On peut aussi reporter le signe - sur le facteur précédent.";
   check("a double-tap on Edit2 gives its hint", (await page.textContent("#conseil")) === hint2, await page.textContent("#conseil"));
@@ -304,7 +304,7 @@ for (const viewport of [
     page.on("console", (message) => message.type() === "error" && problems.push(message.text()));
     await page.goto(`http://127.0.0.1:${server.address().port}/algebrino.html?charset=${charset}`);
     const ready = await page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 5000 }).then(() => true, () => false);
-    if (ready) await page.click("#Button1");
+    if (ready) await page.click(control("Button1"));
     const shown = ready ? await page.textContent("#consigne") : "";
     check(`served as ${charset}: the page plays`, ready && /^\d+\(/.test(shown) && problems.length === 0, JSON.stringify([shown, ...problems]));
     await context.close();

@@ -23,7 +23,7 @@ import { spawn } from "node:child_process";
 import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { createInterface } from "node:readline";
 import path from "node:path";
-import { announcedSince, exerciseOf, launch, launchFirefox, loadPlaywright, openPage, readBoard, spoken, watchAnnouncements } from "./browser.mjs";
+import { announcedSince, control, exerciseOf, launch, launchFirefox, loadPlaywright, openPage, readBoard, spoken, watchAnnouncements } from "./browser.mjs";
 import { measure, reachProblems } from "./reach.mjs";
 import { launchWebKit } from "./webdriver.mjs";
 
@@ -205,14 +205,18 @@ async function act(action, onPage) {
   return !failure;
 }
 
+// A control as a pupil finds it: by its role and name (control()); WebDriver finds elements by
+// CSS selectors only, so in WebKit by its id.
+const target = (id) => (browserEngine === "webkit" ? "#" + id : control(id));
+
 async function press(id, by) {
   if (by === "key") {
-    await page.focus("#" + id);
+    await page.focus(target(id));
     await page.keyboard.press("Space");
   } else if (by === "tap") {
-    await page.tap("#" + id);
+    await page.tap(target(id));
   } else {
-    await page.click("#" + id);
+    await page.click(target(id));
   }
 }
 const pointer = touch ? "tap" : "click";
@@ -283,13 +287,13 @@ async function hint(box) {
   const by = pick(2) || browserEngine === "firefox" ? "F1" : touch ? "double-tap" : "double-click";
   return act({ do: "hint", box, by }, async () => {
     if (by === "F1") {
-      await page.focus("#Edit" + box);
+      await page.focus(target("Edit" + box));
       await page.keyboard.press("F1");
     } else if (by === "double-tap") {
-      await page.tap("#Edit" + box);
-      await page.tap("#Edit" + box);
+      await page.tap(target("Edit" + box));
+      await page.tap(target("Edit" + box));
     } else {
-      await page.dblclick("#Edit" + box);
+      await page.dblclick(target("Edit" + box));
     }
   });
 }

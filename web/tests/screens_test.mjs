@@ -12,7 +12,7 @@
 
 import { mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { axeAudit, check, contrast, endChecks, launch, loadPlaywright, openPage, pixelsOf, rightRows } from "./browser.mjs";
+import { axeAudit, check, contrast, control, endChecks, launch, loadPlaywright, openPage, pixelsOf, rightRows } from "./browser.mjs";
 import { measure, reachProblems } from "./reach.mjs";
 
 const [modules, pageFile, oraclePath, formFile, outputDir] = process.argv.slice(2);
@@ -38,16 +38,16 @@ const rows = rightRows(oraclePath, seed, "4");
 
 // The states a pupil meets: the page opened, a level-4 statement, every row open with the owl.
 async function playTo(page, state, tap) {
-  const press = (id) => (tap ? page.tap("#" + id) : page.click("#" + id));
+  const press = (id) => (tap ? page.tap(control(id)) : page.click(control(id)));
   if (state === "open") return;
-  await page.fill("#ComboBox1", "4");
+  await page.fill(control("ComboBox1"), "4");
   await press("Button1");
   if (state === "statement") return;
   for (let row = 0; row < 3; ++row) {
-    for (const [box, text] of Object.entries(rows[row])) await page.fill("#Edit" + box, text);
+    for (const [box, text] of Object.entries(rows[row])) await page.fill(control("Edit" + box), text);
     await press("Button2");
   }
-  await page.fill("#Edit14", "0");
+  await page.fill(control("Edit14"), "0");
   await press("Button2");
   await page.waitForFunction(() => !document.getElementById("Image1").hidden);
 }
@@ -100,7 +100,7 @@ for (const [width, height, deviceScaleFactor] of Devices) {
 {
   const { context, page } = await openPage(browser, pageFile, seed, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   await playTo(page, "statement", true);
-  await page.tap("#Edit2");
+  await page.tap(control("Edit2"));
   await page.keyboard.type("4x5");
   await page.keyboard.press("ArrowLeft");
   const before = await page.evaluate(() => [document.activeElement.id, document.activeElement.value, document.activeElement.selectionStart]);
@@ -181,11 +181,11 @@ for (const viewport of [
 // board around it.
 async function boxesDrawn(options) {
   const { context, page } = await openPage(browser, pageFile, seed, { viewport: { width: 982, height: 593 }, ...options });
-  await page.fill("#ComboBox1", "4");
-  await page.click("#Button1");
-  await page.fill("#Edit1", rows[0][1]); // right
-  await page.fill("#Edit2", "0"); // wrong
-  await page.click("#Button2");
+  await page.fill(control("ComboBox1"), "4");
+  await page.click(control("Button1"));
+  await page.fill(control("Edit1"), rows[0][1]); // right
+  await page.fill(control("Edit2"), "0"); // wrong
+  await page.click(control("Button2"));
   await page.waitForFunction(() => !document.getElementById("Image1").hidden);
   const shot = await page.screenshot();
   const where = await page.evaluate(() =>

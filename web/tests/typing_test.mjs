@@ -10,7 +10,7 @@
 //   node typing_test.mjs NODE_MODULES PAGE ORACLE FORM_UI
 
 import { readFileSync } from "node:fs";
-import { check, endChecks, focusedOn, launch, loadPlaywright, openPage, readBoard, rightRows, spoken } from "./browser.mjs";
+import { check, control, endChecks, focusedOn, launch, loadPlaywright, openPage, readBoard, rightRows, spoken } from "./browser.mjs";
 
 const [modules, pageFile, oraclePath, formFile] = process.argv.slice(2);
 
@@ -20,8 +20,8 @@ const seed = 4217;
 const value = (page, id) => page.evaluate((id) => document.getElementById(id).value, id);
 
 async function statement(page, level = "4") {
-  await page.fill("#ComboBox1", level);
-  await page.click("#Button1");
+  await page.fill(control("ComboBox1"), level);
+  await page.click(control("Button1"));
   await focusedOn(page, "Edit1");
 }
 
@@ -34,7 +34,7 @@ async function statement(page, level = "4") {
     ["Edit2", ["-", "-5"], "\u22125"],
     ["Edit4", ["3", "3x", "3x-", "3x-5"], "3x\u22125"],
   ]) {
-    await page.focus("#" + box);
+    await page.focus(control(box));
     for (const text of steps) await cdp.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
     await cdp.send("Input.insertText", { text: steps[steps.length - 1] });
     await page.waitForTimeout(50);
@@ -51,16 +51,16 @@ async function statement(page, level = "4") {
   await context.grantPermissions(["clipboard-read", "clipboard-write"]);
   await statement(page);
   await page.evaluate(() => navigator.clipboard.writeText("-24x-20-3x-1"));
-  await page.focus("#Edit2");
+  await page.focus(control("Edit2"));
   await page.keyboard.press("Control+V");
   check("a paste of -24x-20-3x-1 shows each minus as the minus sign", (await value(page, "Edit2")) === "\u221224x\u221220\u22123x\u22121", await value(page, "Edit2"));
-  await page.focus("#Edit4");
+  await page.focus(control("Edit4"));
   await page.keyboard.type("3x5");
   await page.keyboard.press("ArrowLeft");
   await page.keyboard.type("-2");
   const caret = await page.evaluate(() => [document.activeElement.value, document.activeElement.selectionStart]);
   check("a minus typed inside a text stays where it is typed, the caret after it", JSON.stringify(caret) === JSON.stringify(["3x\u221225", 4]), JSON.stringify(caret));
-  await page.focus("#Edit5");
+  await page.focus(control("Edit5"));
   await page.keyboard.type("3x-5");
   const undone = [];
   for (let i = 0; i < 5; ++i) {
@@ -86,15 +86,15 @@ async function statement(page, level = "4") {
   const rows = rightRows(oraclePath, seed, "4");
   for (const delay of [0, 50, 100]) {
     const { context, page } = await openPage(browser, pageFile, seed);
-    await page.fill("#ComboBox1", "4");
-    await page.focus("#Button1");
+    await page.fill(control("ComboBox1"), "4");
+    await page.focus(control("Button1"));
     await page.keyboard.press("Space");
     if (delay) await page.waitForTimeout(delay);
     await page.keyboard.type("-7");
     const first = await page.evaluate(() => [document.activeElement.id, document.getElementById("Edit1").value]);
     check(`keys ${delay} ms after Space on "Nouvelle consigne" go into the first box`, JSON.stringify(first) === JSON.stringify(["Edit1", "\u22127"]), JSON.stringify(first));
-    for (const [box, text] of Object.entries(rows[0])) await page.fill("#Edit" + box, text);
-    await page.focus("#Button2");
+    for (const [box, text] of Object.entries(rows[0])) await page.fill(control("Edit" + box), text);
+    await page.focus(control("Button2"));
     await page.keyboard.press("Space");
     if (delay) await page.waitForTimeout(delay);
     await page.keyboard.type("5");
@@ -104,8 +104,8 @@ async function statement(page, level = "4") {
   }
   // A pupil who goes elsewhere at once keeps the focus where they went.
   const { context, page } = await openPage(browser, pageFile, seed);
-  await page.click("#Button1");
-  await page.click("#ComboBox1");
+  await page.click(control("Button1"));
+  await page.click(control("ComboBox1"));
   await page.waitForTimeout(500);
   check("a click elsewhere right after a new statement keeps the focus there", (await readBoard(page)).focus === "ComboBox1", (await readBoard(page)).focus);
   await context.close();
@@ -114,17 +114,17 @@ async function statement(page, level = "4") {
 // A tap and a double-tap on a touch screen.
 {
   const { context, page } = await openPage(browser, pageFile, seed, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  await page.fill("#ComboBox1", "4");
-  await page.tap("#Button1");
-  await page.tap("#Edit3");
+  await page.fill(control("ComboBox1"), "4");
+  await page.tap(control("Button1"));
+  await page.tap(control("Edit3"));
   await page.waitForTimeout(600);
-  await page.tap("#Edit3");
+  await page.tap(control("Edit3"));
   await page.waitForTimeout(600);
-  for (const box of [1, 2, 1]) await page.tap("#Edit" + box);
+  for (const box of [1, 2, 1]) await page.tap(control("Edit" + box));
   check("a tap on a box, two taps apart, and taps on two boxes in turn give no hint", (await readBoard(page)).advice === "", (await readBoard(page)).advice);
   const before = (await readBoard(page)).announced.length;
-  await page.tap("#Edit2");
-  await page.tap("#Edit2");
+  await page.tap(control("Edit2"));
+  await page.tap(control("Edit2"));
   await page.waitForTimeout(800);
   const board = await readBoard(page);
   const hint = board.advice;
@@ -149,7 +149,7 @@ async function statement(page, level = "4") {
   const { context, page, problems } = await openPage(browser, pageFile, seed);
   const cdp = await context.newCDPSession(page);
   await statement(page, "1");
-  await page.focus("#Edit1");
+  await page.focus(control("Edit1"));
   await cdp.send("Input.insertText", { text: "-3".repeat(5 * 1024 * 1024) });
   const started = Date.now();
   await page.evaluate(() => 1);
@@ -157,9 +157,9 @@ async function statement(page, level = "4") {
   const length = (await value(page, "Edit1")).length;
   check(`a 10 MB paste is cut to 60 characters and the page answers at once (${answered} ms)`, length === 60 && answered < 100, String(length));
   await page.evaluate(() => (document.getElementById("Edit2").value = "x".repeat(6 * 1024 * 1024)));
-  await page.click("#Button2");
+  await page.click(control("Button2"));
   await page.waitForTimeout(100);
-  await page.click("#Button1");
+  await page.click(control("Button1"));
   check("a text of 6 MB put in a box by a script is judged, and the rules go on", (await readBoard(page)).statement !== "" && problems.length === 0, problems.join("; "));
   await context.close();
 }
