@@ -20,7 +20,7 @@ void TAnswerEdit::SetColor(TColor colour)
     TEdit::SetColor(colour);
     QString description;
     if (colour == WrongColour)
-        description = advice::Text(OnHelp ? owl::WrongBoxWithHelp : owl::WrongBox);
+        description = advice::Text(GivesHint(number_) ? owl::WrongBoxWithHelp : owl::WrongBox);
     if (description != accessibleDescription()) {
         setAccessibleDescription(description);
         platform::NotifyAccessibility(this, QAccessible::DescriptionChanged);

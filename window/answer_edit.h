@@ -20,6 +20,12 @@ public:
 
     std::string Text() const override { return TEdit::Text(); }
     void SetColor(TColor colour) override;
+
+    // Its number on the board (1 to 14), given when the window fills its table of boxes.
+    void SetNumber(int number) { number_ = number; }
+
+private:
+    int number_ = 0;
 };
 
 } // namespace algebrino

@@ -68,8 +68,10 @@ void TForm1::FormCreate(TObject*)
     for (std::size_t i = 1; i <= 18; ++i)
         Symbols[i] = findChild<TLabel*>(QStringLiteral("Label%1").arg(SymbolMap[i].label));
 
-    for (std::size_t i = 1; i <= BoxTable::Count; ++i)
+    for (std::size_t i = 1; i <= BoxTable::Count; ++i) {
         Boxes[i] = findChild<TAnswerEdit*>(QStringLiteral("Edit%1").arg(i));
+        Boxes[i]->SetNumber(static_cast<int>(i));
+    }
 
     Level = StartLevel;
 }
