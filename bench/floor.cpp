@@ -4,6 +4,7 @@
 // The floor for ALGEBRINO's start-up: a bare Qt program whose window holds the same 41 plain
 // widgets (same classes, geometry, fonts and visibility) and nothing else.
 #include "bench/first_frame.h"
+#include "floor_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,66 +31,15 @@ int main(int argc, char** argv)
         QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     }
 
+    // The window and its 41 controls as the window description has them (floor_controls.h,
+    // made from form1.ui at build time), each as the plain widget that stands in for it.
     QWidget window;
-    window.setWindowTitle("ALGEBRINO");
-    window.setGeometry(12, 27, 982, 593);
-    QFont windowFont("Comic Sans MS");
-    windowFont.setPixelSize(13);
+    window.setWindowTitle(QString::fromUtf8(FloorWindow.text));
+    window.setGeometry(12, 27, FloorWindow.w, FloorWindow.h);
+    QFont windowFont(QString::fromUtf8(FloorWindow.family));
+    windowFont.setPixelSize(FloorWindow.px);
     window.setFont(windowFont);
-
-    enum Kind { Label, Image, Button, Combo, Edit };
-    struct Row {
-        Kind kind;
-        int x, y, w, h;
-        char font; // w: window font, t: Times New Roman, c: Comic Sans MS
-        int px;
-        bool italic, bold, visible;
-        const char* text;
-    };
-    const Row rows[] = {
-        {Label, 288, 48, 41, 18, 'w', 13, false, false, true, "Niveau"},
-        {Label, 56, 112, 7, 31, 't', 27, true, false, true, ""},
-        {Label, 32, 176, 12, 24, 't', 21, true, true, false, "="},
-        {Label, 32, 224, 12, 24, 't', 21, true, true, false, "="},
-        {Label, 32, 272, 12, 24, 't', 21, true, true, false, "="},
-        {Label, 152, 168, 9, 23, 'c', 16, false, false, false, "x"},
-        {Label, 352, 168, 9, 23, 'c', 16, false, false, false, "x"},
-        {Label, 576, 168, 9, 23, 'c', 16, false, false, false, "x"},
-        {Label, 776, 168, 9, 23, 'c', 16, false, false, false, "x"},
-        {Label, 464, 168, 8, 23, 'c', 16, false, false, false, "+"},
-        {Label, 56, 160, 11, 36, 't', 32, false, false, false, "("},
-        {Label, 448, 160, 11, 36, 't', 32, false, false, false, ")"},
-        {Label, 480, 160, 11, 36, 't', 32, false, false, false, "("},
-        {Label, 872, 160, 11, 36, 't', 32, false, false, false, ")"},
-        {Label, 56, 208, 11, 36, 't', 32, false, false, false, "("},
-        {Label, 256, 208, 11, 36, 't', 32, false, false, false, ")"},
-        {Label, 272, 216, 8, 23, 'c', 16, false, false, false, "+"},
-        {Label, 288, 208, 11, 36, 't', 32, false, false, false, "("},
-        {Label, 488, 208, 11, 36, 't', 32, false, false, false, ")"},
-        {Label, 32, 320, 12, 24, 't', 21, true, true, false, "="},
-        {Image, 400, 304, 457, 289, 'w', 13, false, false, false, ""},
-        {Label, 416, 320, 353, 177, 'c', 16, false, false, true, ""},
-        {Button, 56, 40, 137, 33, 'w', 13, false, false, true, "Nouvelle consigne"},
-        {Combo, 344, 40, 49, 26, 'w', 13, false, false, true, "1"},
-        {Edit, 72, 160, 73, 39, 't', 27, true, false, false, ""},
-        {Edit, 168, 160, 73, 39, 't', 27, true, false, false, ""},
-        {Edit, 248, 168, 17, 31, 'c', 16, false, false, false, ""},
-        {Edit, 272, 160, 73, 39, 't', 27, true, false, false, ""},
-        {Edit, 368, 160, 73, 39, 't', 27, true, false, false, ""},
-        {Edit, 496, 160, 73, 39, 't', 27, true, false, false, ""},
-        {Edit, 592, 160, 73, 39, 't', 27, true, false, false, ""},
-        {Edit, 672, 168, 17, 31, 'c', 16, false, false, false, ""},
-        {Edit, 696, 160, 73, 39, 't', 27, true, false, false, ""},
-        {Edit, 792, 160, 73, 39, 't', 27, true, false, false, ""},
-        {Edit, 72, 208, 177, 39, 't', 27, true, false, false, ""},
-        {Edit, 304, 208, 177, 39, 't', 27, true, false, false, ""},
-        {Edit, 72, 256, 281, 39, 't', 27, true, false, false, ""},
-        {Edit, 72, 304, 177, 39, 't', 27, true, false, false, ""},
-        {Button, 904, 160, 73, 33, 'w', 13, false, false, false, "Valider"},
-        {Button, 520, 552, 57, 25, 'w', 13, false, false, false, "OK"},
-        {Button, 800, 32, 137, 33, 'w', 13, false, false, true, "Quitter"},
-    };
-    for (const Row& r : rows) {
+    for (const Row& r : FloorControls) {
         QWidget* widget = nullptr;
         switch (r.kind) {
         case Label:
@@ -104,7 +54,7 @@ int main(int argc, char** argv)
         case Combo: {
             auto* combo = new QComboBox(&window);
             combo->setEditable(true);
-            combo->addItems({"1", "2", "3", "4"});
+            combo->addItems(QString::fromUtf8(r.text).split(QLatin1Char(',')));
             widget = combo;
             break;
         }
@@ -113,13 +63,11 @@ int main(int argc, char** argv)
             break;
         }
         widget->setGeometry(r.x, r.y, r.w, r.h);
-        if (r.font != 'w') {
-            QFont font(r.font == 't' ? "Times New Roman" : "Comic Sans MS");
-            font.setPixelSize(r.px);
-            font.setItalic(r.italic);
-            font.setBold(r.bold);
-            widget->setFont(font);
-        }
+        QFont font(QString::fromUtf8(r.family));
+        font.setPixelSize(r.px);
+        font.setItalic(r.italic);
+        font.setBold(r.bold);
+        widget->setFont(font);
         widget->setVisible(r.visible);
     }
     algebrino::bench::FirstFrame watch(&window);
