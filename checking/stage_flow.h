@@ -36,7 +36,7 @@ namespace algebrino::flow {
 //   SetSymbolsVisible(from, to, visible): the symbol labels Symbols[from..to];
 //   ValiderTop(), SetValiderTop(top), SetValiderVisible(visible): "Valider";
 //   ShowStatementText(): the statement in its label, announced to screen readers;
-//   ShowAdvice(text, show): the owl's bubble, with one of the owl's texts.
+//   ShowAdvice(text, show): the owl's bubble, with one of the owl's texts or one of Hints[1..5].
 template <typename Form>
 concept FlowWindow = requires(Form& form, const Form& shown, std::size_t symbol, int top, bool on,
                               std::string_view text)
@@ -56,6 +56,7 @@ concept FlowWindow = requires(Form& form, const Form& shown, std::size_t symbol,
     form.SetValiderVisible(on);
     form.ShowStatementText();
     form.ShowAdvice(text, on);
+    form.ShowAdvice(form.Hints[1], on);
 };
 
 template <typename Form> class StageFlow {
@@ -73,6 +74,10 @@ public:
     // height; MoveValider puts it there.
     int ValiderRow() const;
     void MoveValider(int row);
+
+    // The hint of box `number` (a double-click, a double-tap, F1): a row-1 box its term's
+    // (Hints[1..5]), a row-2 box the one of reducing; the other boxes none.
+    void ShowHint(int number);
 
 protected:
     void NewStatement();
@@ -105,6 +110,17 @@ template <typename Form> int StageFlow<Form>::ValiderRow() const
         if (form.ValiderTop() == form.Boxes[static_cast<std::size_t>(FirstBoxOfRow(row))]->Top())
             return row;
     return 0;
+}
+
+template <typename Form> void StageFlow<Form>::ShowHint(int number)
+{
+    if (!GivesHint(number))
+        return;
+    Form& form = self();
+    if (BoxMap[static_cast<std::size_t>(number)].row == 1)
+        form.ShowAdvice(form.Hints[HintOf(number)], true);
+    else
+        form.ShowAdvice(owl::ReduceProducts, true);
 }
 
 template <typename Form> void StageFlow<Form>::MoveValider(int row)

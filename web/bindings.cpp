@@ -60,17 +60,8 @@ public:
     void Button1Click() { Guarded(&TForm1::Button1Click); }
     void Button2Click() { Guarded(&TForm1::Button2Click); }
     void Button3Click() { Guarded(&TForm1::Button3Click); }
-    // A double-click, a double-tap or F1 on box `box`: row 1's boxes give their own hint, row 2's
-    // the one of reducing, as the window binds them; the other boxes give none.
-    void BoxDblClick(int box)
-    {
-        if (!GivesHint(box))
-            return;
-        if (BoxMap[static_cast<std::size_t>(box)].row == 1)
-            Guarded(&TForm1::Edit1DblClick, box);
-        else
-            Guarded(&TForm1::Edit11DblClick);
-    }
+    // A double-click, a double-tap or F1 on box `box`: its hint, where it has one (ShowHint).
+    void BoxDblClick(int box) { Guarded(&TForm1::ShowHint, box); }
     void Button4Click() { Guarded(&TForm1::Button4Click); }
     void RepeatStatement() { Guarded(&TForm1::RepeatStatement); }
 

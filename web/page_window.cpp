@@ -155,18 +155,6 @@ void TForm1::Button3Click()
     ShowAdvice({}, false);
 }
 
-void TForm1::Edit1DblClick(int box)
-{
-    // The hint of the box's term: Edit6..Edit10 share Edit1..Edit5's.
-    if (box >= 1 && box <= BoxTable::Count && BoxMap[static_cast<std::size_t>(box)].row == 1)
-        ShowAdvice(Hints[HintOf(box)], true);
-}
-
-void TForm1::Edit11DblClick()
-{
-    ShowAdvice(owl::ReduceProducts, true);
-}
-
 void TForm1::Button4Click()
 {
     view_.Close();

@@ -85,8 +85,6 @@ public:
     void FormCreate();
     void Button2Click();
     void Button3Click();
-    void Edit1DblClick(int box); // the box's number, 1 to 10
-    void Edit11DblClick();
     void Button4Click();
     // F2: says the statement again, and the owl's message while the bubble shows one.
     void RepeatStatement();

@@ -30,19 +30,17 @@ void TForm1::Button3Click(TObject*)
     ShowAdvice(QString(), false);
 }
 
+// A box's hint, bound to the boxes of row 1 (Edit1DblClick) and of row 2 (Edit11DblClick).
 void TForm1::Edit1DblClick(TObject* Sender)
 {
-    // The hint of the box's term: Edit6..Edit10 share Edit1..Edit5's.
     for (int i = 1; i <= BoxTable::Count; ++i)
-        if (Boxes[static_cast<std::size_t>(i)] == Sender && BoxMap[static_cast<std::size_t>(i)].row == 1) {
-            ShowAdvice(Hints[HintOf(i)], true);
-            return;
-        }
+        if (Boxes[static_cast<std::size_t>(i)] == Sender)
+            ShowHint(i);
 }
 
-void TForm1::Edit11DblClick(TObject*)
+void TForm1::Edit11DblClick(TObject* Sender)
 {
-    ShowAdvice(advice::Text(owl::ReduceProducts), true);
+    Edit1DblClick(Sender);
 }
 
 } // namespace algebrino
