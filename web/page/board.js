@@ -139,7 +139,7 @@
       e.style.height = "";
       e.style.minHeight = px(c.height);
     }
-    if (c.kind === "TImage") e.src = FORM.picture;
+    if (c.kind === "TImage" && e.getAttribute("src") !== FORM.picture) e.src = FORM.picture;
     e.classList.remove("bubble");
   }
 
@@ -464,9 +464,8 @@
     board.style.height = px(height);
   }
   // A control's size in the narrow arrangement, set on it (the page then measures it): what a
-  // finger presses at least
-  // Narrow.target square, a label as large as its text, the bubble's text in its bubble, the
-  // picture the owl alone; nothing wider than the board.
+  // finger presses at least Narrow.target square, a label as large as its text, the bubble's
+  // text in its bubble, the picture the owl alone; nothing wider than the board.
   function narrowSize(c, e, inner) {
     const target = (n) => Math.max(n, Narrow.target);
     e.style.maxWidth = px(inner);
@@ -484,7 +483,7 @@
         }
         break;
       case "TImage":
-        e.src = FORM.owl.picture;
+        if (e.getAttribute("src") !== FORM.owl.picture) e.src = FORM.owl.picture;
         e.style.width = px(FORM.owl.width);
         e.style.height = px(FORM.owl.height);
         break;
