@@ -112,7 +112,6 @@ function describeBoard(form, map) {
     rows: described,
     followers: rest.filter((c) => c.top >= firstRowTop).map((c) => c.name),
     picture: picture ? picture.name : null,
-    onPicture: onPicture.map((c) => c.name),
     bubbleTexts: onPicture.filter((c) => c.kind === "TLabel").map((c) => c.name),
     bubbleButtons: onPicture.filter((c) => c.kind !== "TLabel").map((c) => c.name),
   };
@@ -210,7 +209,7 @@ function narrowPlaces(structure, width, size, shown, rowOf) {
     y = bottom + Narrow.lineGap / 2 + lineHeight + Narrow.margin;
   } else {
     // No bubble: its text (empty) takes no room.
-    for (const n of structure.onPicture.filter(shown)) {
+    for (const n of [...structure.bubbleTexts, ...structure.bubbleButtons].filter(shown)) {
       places.set(n, { left: Narrow.margin, top: y });
       y += size(n).height;
     }

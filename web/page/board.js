@@ -207,7 +207,11 @@
       focusing = e;
       setTimeout(() => {
         if (focusing === e) focusNow();
-        setTimeout(hideNow, FocusDelay); // once screen readers have been told of the focus
+        // Once screen readers have been told of the focus.
+        setTimeout(() => {
+          hideNow();
+          if (narrow) arrange();
+        }, FocusDelay);
       }, FocusDelay);
     },
     Announce(text) {
@@ -250,10 +254,8 @@
   const hidingLater = new Set();
   let inHandler = false;
   function hideNow() {
-    if (!hidingLater.size) return;
     for (const e of hidingLater) e.hidden = true;
     hidingLater.clear();
-    if (narrow) arrange();
   }
 
   function call(handler) {

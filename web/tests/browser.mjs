@@ -70,33 +70,41 @@ export async function launch(playwright, extraArgs = []) {
   });
 }
 
-// A control of the board found as a screen reader finds it: by its role and its accessible name
-// in the window description (window/form1.ui, read here by the tests themselves), as a
-// playwright selector: control("Button2") is the button named "Valider la ligne". The error
-// box's OK is "erreur-ok". Reading a control's state stays by its id (readBoard).
-const formFile = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "..", "window", "form1.ui");
-let formNames = null;
-function readFormNames() {
-  const names = new Map();
-  const form = readFileSync(formFile, "utf8");
-  for (const chunk of form.split("<widget ").slice(2)) {
-    const name = /name="(\w+)"/.exec(chunk)[1];
-    const kind = /class="([\w:]+)"/.exec(chunk)[1];
+// The controls of the window description (window/form1.ui), read by the tests themselves, not
+// by the page's build: name -> { kind (its class), rect [x, y, width, height], accessibleName,
+// text }, in the description's order.
+const FormFile = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "..", "window", "form1.ui");
+const forms = new Map();
+export function formControls(file = FormFile) {
+  if (forms.has(file)) return forms.get(file);
+  const controls = new Map();
+  for (const chunk of readFileSync(file, "utf8").split("<widget ").slice(2)) {
     const property = (p) => {
       const m = new RegExp(`<property name="${p}">\\s*<string>([^<]*)</string>`).exec(chunk);
       return m ? m[1] : "";
     };
-    const role = { "algebrino::platform::TButton": "button", "algebrino::TAnswerEdit": "textbox", "algebrino::platform::TComboBox": "combobox" }[kind];
-    if (role) names.set(name, { role, name: property("accessibleName") || property("text") });
+    const rect = /<property name="geometry">\s*<rect>\s*<x>(\d+)<\/x>\s*<y>(\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/.exec(chunk);
+    controls.set(/name="(\w+)"/.exec(chunk)[1], {
+      kind: /class="([\w:]+)"/.exec(chunk)[1],
+      rect: rect ? rect.slice(1).map(Number) : null,
+      accessibleName: property("accessibleName"),
+      text: property("text"),
+    });
   }
-  names.set("erreur-ok", { role: "button", name: "OK" });
-  return names;
+  forms.set(file, controls);
+  return controls;
 }
+
+// A control of the board found as a screen reader finds it: by its role and its accessible name
+// in the window description, as a playwright selector: control("Button2") is the button named
+// "Valider la ligne". The error box's OK is "erreur-ok". Reading a control's state stays by its
+// id (readBoard).
+const Roles = { "algebrino::platform::TButton": "button", "algebrino::TAnswerEdit": "textbox", "algebrino::platform::TComboBox": "combobox" };
 export function control(name) {
-  formNames ??= readFormNames();
-  const found = formNames.get(name);
-  if (!found) throw new Error(`no control ${name} that a pupil presses or types into`);
-  return `role=${found.role}[name=${JSON.stringify(found.name)}s]`;
+  if (name === "erreur-ok") return 'role=button[name="OK"s]';
+  const found = formControls().get(name);
+  if (!found || !Roles[found.kind]) throw new Error(`no control ${name} that a pupil presses or types into`);
+  return `role=${Roles[found.kind]}[name=${JSON.stringify(found.accessibleName || found.text)}s]`;
 }
 
 // The board at the form's own size: one CSS pixel for one pixel of the form.

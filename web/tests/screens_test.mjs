@@ -10,9 +10,9 @@
 //
 //   node screens_test.mjs NODE_MODULES PAGE ORACLE FORM_UI OUTPUT_DIR
 
-import { mkdirSync, readFileSync } from "node:fs";
+import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { axeAudit, check, contrast, control, endChecks, launch, loadPlaywright, openPage, pixelsOf, rightRows } from "./browser.mjs";
+import { axeAudit, check, contrast, control, endChecks, formControls, launch, loadPlaywright, openPage, pixelsOf, rightRows } from "./browser.mjs";
 import { measure, reachProblems } from "./reach.mjs";
 
 const [modules, pageFile, oraclePath, formFile, outputDir] = process.argv.slice(2);
@@ -21,13 +21,7 @@ mkdirSync(outputDir, { recursive: true });
 
 // What the form lays over its picture (the bubble's text and its button): the only controls that
 // may stand over another, in the form's arrangement.
-const form = readFileSync(formFile, "utf8");
-const rects = new Map();
-for (const chunk of form.split("<widget ").slice(2)) {
-  const name = /name="(\w+)"/.exec(chunk)[1];
-  const r = /<property name="geometry">\s*<rect>\s*<x>(\d+)<\/x>\s*<y>(\d+)<\/y>\s*<width>(\d+)<\/width>\s*<height>(\d+)<\/height>/.exec(chunk);
-  rects.set(name, r.slice(1).map(Number));
-}
+const rects = new Map([...formControls(formFile)].map(([name, c]) => [name, c.rect]));
 const [px, py, pw, ph] = rects.get("Image1");
 const onPicture = [...rects].filter(([n, [x, y, w, h]]) => n !== "Image1" && x >= px && y >= py && x + w <= px + pw && y + h <= py + ph).map(([n]) => n);
 

@@ -9,8 +9,7 @@
 //
 //   node typing_test.mjs NODE_MODULES PAGE ORACLE FORM_UI
 
-import { readFileSync } from "node:fs";
-import { check, control, endChecks, focusedOn, launch, loadPlaywright, openPage, readBoard, rightRows, spoken } from "./browser.mjs";
+import { check, control, endChecks, focusedOn, formControls, launch, loadPlaywright, openPage, readBoard, rightRows, spoken } from "./browser.mjs";
 
 const [modules, pageFile, oraclePath, formFile] = process.argv.slice(2);
 
@@ -167,14 +166,8 @@ async function statement(page, level = "4") {
 // The board's symbols as the browser's accessibility tree names them: the form's names ("fois",
 // "égal"), not their glyphs.
 {
-  const form = readFileSync(formFile, "utf8");
   const names = new Map();
-  for (const chunk of form.split("<widget ").slice(2)) {
-    const name = /name="(\w+)"/.exec(chunk)[1];
-    const accessible = /<property name="accessibleName">\s*<string>([^<]*)<\/string>/.exec(chunk);
-    const text = /<property name="text">\s*<string>([^<]*)<\/string>/.exec(chunk);
-    if (accessible && text && accessible[1] !== text[1]) names.set(name, accessible[1]);
-  }
+  for (const [name, c] of formControls(formFile)) if (c.accessibleName && c.text && c.accessibleName !== c.text) names.set(name, c.accessibleName);
   const { context, page } = await openPage(browser, pageFile, seed);
   await statement(page);
   const cdp = await context.newCDPSession(page);
