@@ -9,10 +9,10 @@
 // judges is told by where the button stands.
 //
 // A window (Form) derives from StageFlow<Form>, which gives it ShowStatement, OpenStage and
-// Congratulate, the shared parts of its ResetBoard (ResetRows) and of "Valider"'s handler
-// (JudgeRow), and the row "Valider" stands on (ValiderRow, MoveValider), told by the tops of the
-// rows' first boxes. What a window gives the flow is the concept FlowWindow below, which each
-// window's source checks.
+// Congratulate, the owl's bubble (ShowAdvice) and the statement said again (RepeatStatement),
+// the shared parts of its ResetBoard (ResetRows) and of "Valider"'s handler (JudgeRow), and the
+// row "Valider" stands on (ValiderRow, MoveValider), told by the tops of the rows' first boxes. What a window gives the
+// flow is the concept FlowWindow below, which each window's source checks.
 
 #include "checking/advice_texts.h"
 #include "checking/answer_box.h"
@@ -36,7 +36,11 @@ namespace algebrino::flow {
 //   SetSymbolsVisible(from, to, visible): the symbol labels Symbols[from..to];
 //   ValiderTop(), SetValiderTop(top), SetValiderVisible(visible): "Valider";
 //   ShowStatementText(): the statement in its label, announced to screen readers;
-//   ShowAdvice(text, show): the owl's bubble, with one of the owl's texts or one of Hints[1..5].
+//   StatementCaption(): the statement shown (empty before the first);
+//   SetAdviceVisible(show), AdviceVisible(), SetAdviceCaption(text), AdviceCaption(): the owl's
+//     bubble and its text, one of the owl's texts or one of Hints[1..5];
+//   Announce(text): said by a screen reader at once, a repeated text too.
+// The window's texts (Hints, the captions) are strings of its own kind, with size() and +=.
 template <typename Form>
 concept FlowWindow = requires(Form& form, const Form& shown, std::size_t symbol, int top, bool on,
                               std::string_view text)
@@ -55,8 +59,13 @@ concept FlowWindow = requires(Form& form, const Form& shown, std::size_t symbol,
     form.SetValiderTop(top);
     form.SetValiderVisible(on);
     form.ShowStatementText();
-    form.ShowAdvice(text, on);
-    form.ShowAdvice(form.Hints[1], on);
+    form.SetAdviceVisible(on);
+    requires std::convertible_to<decltype(shown.AdviceVisible()), bool>;
+    form.SetAdviceCaption(text);
+    form.SetAdviceCaption(form.Hints[1]);
+    requires std::same_as<decltype(shown.AdviceCaption()), decltype(shown.StatementCaption())>;
+    form.Announce(shown.StatementCaption());
+    form.Announce(form.Hints[1]);
 };
 
 template <typename Form> class StageFlow {
@@ -78,6 +87,15 @@ public:
     // The hint of box `number` (a double-click, a double-tap, F1): a row-1 box its term's
     // (Hints[1..5]), a row-2 box the one of reducing; the other boxes none.
     void ShowHint(int number);
+
+    // The owl's bubble shown with Text (one of the owl's texts, one of Hints[1..5] or any of
+    // the window's strings), or closed. A pupil who cannot see the bubble hears each message, a
+    // repeated one too.
+    template <typename String> void ShowAdvice(const String& Text, bool Show);
+
+    // F2: the statement said again, with the owl's message while the bubble shows one; one
+    // announcement, so that a braille display shows it whole, the statement first.
+    void RepeatStatement();
 
 protected:
     void NewStatement();
@@ -118,9 +136,32 @@ template <typename Form> void StageFlow<Form>::ShowHint(int number)
         return;
     Form& form = self();
     if (BoxMap[static_cast<std::size_t>(number)].row == 1)
-        form.ShowAdvice(form.Hints[HintOf(number)], true);
+        ShowAdvice(form.Hints[HintOf(number)], true);
     else
-        form.ShowAdvice(owl::ReduceProducts, true);
+        ShowAdvice(owl::ReduceProducts, true);
+}
+
+template <typename Form> template <typename String> void StageFlow<Form>::ShowAdvice(const String& Text, bool Show)
+{
+    Form& form = self();
+    form.SetAdviceVisible(Show);
+    form.SetAdviceCaption(Text);
+    if (Show && Text.size() != 0)
+        form.Announce(Text);
+}
+
+template <typename Form> void StageFlow<Form>::RepeatStatement()
+{
+    Form& form = self();
+    auto text = form.StatementCaption();
+    if (text.size() == 0)
+        return; // no statement yet
+    const auto advice = form.AdviceCaption();
+    if (form.AdviceVisible() && advice.size() != 0) {
+        text += ". ";
+        text += advice;
+    }
+    form.Announce(text);
 }
 
 template <typename Form> void StageFlow<Form>::MoveValider(int row)
@@ -134,7 +175,7 @@ template <typename Form> void StageFlow<Form>::ResetRows()
 {
     Form& form = self();
     form.MoveValider(1);
-    form.ShowAdvice(std::string_view(), false);
+    ShowAdvice(std::string_view(), false);
     for (std::size_t i = 1; i <= BoxTable::Count; ++i)
         form.Boxes[i]->SetVisible(false);
     form.SetSymbolsVisible(1, 18, false);
@@ -181,7 +222,7 @@ template <typename Form> void StageFlow<Form>::JudgeRow()
         if (right)
             OpenStage(1);
         else
-            form.ShowAdvice(owl::Errors, true);
+            ShowAdvice(owl::Errors, true);
         break;
     }
     case 2: {
@@ -191,20 +232,20 @@ template <typename Form> void StageFlow<Form>::JudgeRow()
         if (right)
             OpenStage(2);
         else
-            form.ShowAdvice(form.TwoProducts() ? owl::Errors : owl::ReduceProducts, true);
+            ShowAdvice(form.TwoProducts() ? owl::Errors : owl::ReduceProducts, true);
         break;
     }
     case 3:
         if (CheckExpandedSum(form.Boxes, e))
             OpenStage(3);
         else
-            form.ShowAdvice(owl::ExpandedSumWrong, true);
+            ShowAdvice(owl::ExpandedSumWrong, true);
         break;
     case 4:
         if (CheckReducedSum(form.Boxes, e))
             Congratulate();
         else
-            form.ShowAdvice(owl::ReducedSumWrong, true);
+            ShowAdvice(owl::ReducedSumWrong, true);
         break;
     default:
         break;
@@ -215,7 +256,7 @@ template <typename Form> void StageFlow<Form>::JudgeRow()
 template <typename Form> void StageFlow<Form>::OpenStage(std::uint8_t Stage)
 {
     Form& form = self();
-    form.ShowAdvice(std::string_view(), false);
+    ShowAdvice(std::string_view(), false);
     switch (Stage) {
     case 1:
         for (std::size_t i = 1; i <= 10; ++i)
@@ -253,7 +294,7 @@ template <typename Form> void StageFlow<Form>::Congratulate()
 {
     Form& form = self();
     form.Boxes[static_cast<std::size_t>(ReducedSumBox)]->SetReadOnly(true);
-    form.ShowAdvice(owl::Congratulation, true);
+    ShowAdvice(owl::Congratulation, true);
     form.SetValiderVisible(false);
 }
 

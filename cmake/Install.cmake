@@ -27,10 +27,21 @@ if(ALGEBRINO_SCREENSHOT)
 endif()
 configure_file(dist/${ALGEBRINO_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/${ALGEBRINO_ID}.metainfo.xml @ONLY)
 configure_file(dist/algebrino.1.in ${CMAKE_BINARY_DIR}/algebrino.1 @ONLY)
-configure_file(dist/algebrino-fiches.1.in ${CMAKE_BINARY_DIR}/algebrino-fiches.1 @ONLY)
+# The teacher's program's page lists the options from the program's own table.
+configure_file(dist/algebrino-fiches.1.in ${CMAKE_BINARY_DIR}/algebrino-fiches.1.in @ONLY)
+if(NOT CMAKE_CROSSCOMPILING) # the Windows installer has no manual pages
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/algebrino-fiches.1
+    COMMAND algebrino-fiches-manual ${CMAKE_BINARY_DIR}/algebrino-fiches.1.in ${CMAKE_BINARY_DIR}/algebrino-fiches.1
+    DEPENDS algebrino-fiches-manual ${CMAKE_BINARY_DIR}/algebrino-fiches.1.in
+    COMMENT "Writing the manual page algebrino-fiches.1"
+    VERBATIM)
+  add_custom_target(algebrino_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/algebrino-fiches.1)
+  install(FILES ${CMAKE_BINARY_DIR}/algebrino.1 ${CMAKE_BINARY_DIR}/algebrino-fiches.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 
 install(TARGETS algebrino algebrino-fiches RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_BINARY_DIR}/algebrino.1 ${CMAKE_BINARY_DIR}/algebrino-fiches.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES dist/${ALGEBRINO_ID}.desktop dist/${ALGEBRINO_SHEETS_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${ALGEBRINO_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

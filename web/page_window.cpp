@@ -140,36 +140,45 @@ void TForm1::SetValiderVisible(bool visible)
     view_.SetVisible("Button2", visible);
 }
 
-void TForm1::ShowAdvice(std::string_view Text, bool Show)
+void TForm1::SetAdviceVisible(bool visible)
 {
-    view_.SetVisible("Image1", Show);
-    view_.SetVisible("Button3", Show);
-    view_.SetCaption("conseil", std::string(Text));
-    // A pupil who cannot see the bubble hears each message, a repeated one too.
-    if (Show && !Text.empty())
-        view_.Announce(SpokenMath(Text));
+    view_.SetVisible("Image1", visible);
+    view_.SetVisible("Button3", visible);
+}
+
+bool TForm1::AdviceVisible() const
+{
+    return view_.Visible("Image1");
+}
+
+void TForm1::SetAdviceCaption(std::string_view text)
+{
+    view_.SetCaption("conseil", std::string(text));
+}
+
+std::string TForm1::AdviceCaption() const
+{
+    return view_.Caption("conseil");
+}
+
+std::string TForm1::StatementCaption() const
+{
+    return view_.Caption("consigne");
+}
+
+void TForm1::Announce(std::string_view text)
+{
+    view_.Announce(SpokenMath(text));
 }
 
 void TForm1::Button3Click()
 {
-    ShowAdvice({}, false);
+    ShowAdvice(std::string_view(), false);
 }
 
 void TForm1::Button4Click()
 {
     view_.Close();
-}
-
-void TForm1::RepeatStatement()
-{
-    const std::string statement = view_.Caption("consigne");
-    if (statement.empty())
-        return; // no statement yet
-    std::string text = statement;
-    const std::string advice = view_.Caption("conseil");
-    if (view_.Visible("Image1") && !advice.empty())
-        text += ". " + advice;
-    view_.Announce(SpokenMath(text));
 }
 
 } // namespace algebrino::web

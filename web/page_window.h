@@ -86,12 +86,10 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
-    // F2: says the statement again, and the owl's message while the bubble shows one.
-    void RepeatStatement();
 
-    // The board.
-    void ShowAdvice(std::string_view Text, bool Show);
-    void ResetBoard(); // ShowStatement, OpenStage and Congratulate come with StageFlow
+    // The board; ShowStatement, OpenStage, Congratulate, ShowAdvice and RepeatStatement come
+    // with StageFlow.
+    void ResetBoard();
 
     // State of the exercise.
     LevelValue Level = StartLevel;
@@ -107,6 +105,13 @@ public:
     int ValiderTop() const;
     void SetValiderTop(int top);
     void SetValiderVisible(bool visible);
+    std::string StatementCaption() const;
+    void SetAdviceVisible(bool visible);
+    bool AdviceVisible() const;
+    void SetAdviceCaption(std::string_view text);
+    std::string AdviceCaption() const;
+    // Said as the page's screen readers read mathematics.
+    void Announce(std::string_view text);
 
 private:
     WebView& view_;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The owl's bubble: shown with a message, closed with "OK"; the hints of the boxes of rows 1
+// The owl's bubble: its controls, closed with "OK"; what is said to a screen reader; the hints of the boxes of rows 1
 // and 2 on a double-click.
 
 #include "platform/accessibility.h"
@@ -10,19 +10,45 @@
 
 namespace algebrino {
 
-void TForm1::ShowAdvice(const QString& Text, bool Show)
+void TForm1::SetAdviceVisible(bool visible)
 {
-    Image1->SetVisible(Show);
-    Button3->SetVisible(Show);
-    conseil->SetCaption(Text);
-    // A pupil who cannot see the bubble hears each message, a repeated one too.
-    if (Show && !Text.isEmpty())
-        platform::Announce(this, Text);
+    Image1->SetVisible(visible);
+    Button3->SetVisible(visible);
 }
 
-void TForm1::ShowAdvice(std::string_view Text, bool Show)
+bool TForm1::AdviceVisible() const
 {
-    ShowAdvice(advice::Text(Text), Show);
+    return Image1->isVisible();
+}
+
+void TForm1::SetAdviceCaption(const QString& text)
+{
+    conseil->SetCaption(text);
+}
+
+void TForm1::SetAdviceCaption(std::string_view text)
+{
+    conseil->SetCaption(advice::Text(text));
+}
+
+QString TForm1::AdviceCaption() const
+{
+    return conseil->Caption();
+}
+
+QString TForm1::StatementCaption() const
+{
+    return consigne->Caption();
+}
+
+void TForm1::Announce(const QString& text)
+{
+    platform::Announce(this, text);
+}
+
+void TForm1::Announce(std::string_view text)
+{
+    platform::Announce(this, advice::Text(text));
 }
 
 void TForm1::Button3Click(TObject*)

@@ -50,12 +50,9 @@ public:
     void Edit11DblClick(TObject* Sender);
     void Button4Click(TObject* Sender);
 
-    // The board.
-    void ShowAdvice(const QString& Text, bool Show);
-    void ShowAdvice(std::string_view Text, bool Show); // one of the owl's texts
-    void ResetBoard();                                 // ShowStatement, OpenStage and Congratulate come with StageFlow
-    // F2: says the statement again, and the owl's message while the bubble shows one.
-    void RepeatStatement();
+    // The board; ShowStatement, OpenStage, Congratulate, ShowAdvice and RepeatStatement come
+    // with StageFlow.
+    void ResetBoard();
 
     // State of the exercise.
     LevelValue Level = StartLevel;        // set by the level box only
@@ -71,6 +68,14 @@ public:
     int ValiderTop() const;
     void SetValiderTop(int top);
     void SetValiderVisible(bool visible);
+    QString StatementCaption() const;
+    void SetAdviceVisible(bool visible);
+    bool AdviceVisible() const;
+    void SetAdviceCaption(const QString& text);
+    void SetAdviceCaption(std::string_view text); // one of the owl's texts
+    QString AdviceCaption() const;
+    void Announce(const QString& text);
+    void Announce(std::string_view text);
 };
 
 // The program's window, made by the application object at start.

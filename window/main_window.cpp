@@ -82,17 +82,6 @@ void TForm1::ComboBox1Change(TObject*)
     Level = LevelFromText(ComboBox1->Text().toStdString());
 }
 
-void TForm1::RepeatStatement()
-{
-    if (consigne->Caption().isEmpty())
-        return; // no statement yet
-    // One announcement: said and shown on braille whole, the statement first.
-    QString text = consigne->Caption();
-    if (Image1->isVisible() && !conseil->Caption().isEmpty())
-        text += QStringLiteral(". ") + conseil->Caption();
-    platform::Announce(this, text);
-}
-
 void TForm1::Button4Click(TObject*)
 {
     Close();

@@ -6,6 +6,8 @@
 #include "worksheet/pages.h"
 #include "worksheet/pdf.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 #include <vector>
 
@@ -40,17 +42,18 @@ QString TakeNumber(const QString& value, long long low, long long high, Field& f
 }
 
 // One option of the command line: its name, the name of its value (none for a switch), what
-// --help says of it (its lines after the first are indented under it), and what taking it does
-// (an error, empty when all is well).
+// --help says of it (its lines after the first are indented under it), what taking it does (an
+// error, empty when all is well), and what the manual page says after --help's words.
 struct Option {
     QString name;
     QString value;
     QStringList help;
     std::function<QString(const QString& value, CommandLine& line)> take;
+    QString more = {};
 };
 
 // The options, in the order --help lists them: the parser, --help and the manual page's list
-// (which the test help_manual holds to --help) come from this table.
+// (ManualOptions) come from this table.
 const std::vector<Option>& Options()
 {
     static const std::vector<Option> options{
@@ -89,7 +92,8 @@ const std::vector<Option>& Options()
          [](const QString& value, CommandLine& line) {
              line.request.title = value; // measured once the fonts are ready
              return QString();
-         }},
+         },
+         QStringLiteral(" ; il est en haut de chaque page")},
         {QStringLiteral("--numero"),
          QStringLiteral("N"),
          {QStringLiteral("le numéro de la fiche, de %1 à %2 : le même numéro donne la même fiche")
@@ -110,7 +114,8 @@ const std::vector<Option>& Options()
          [](const QString& value, CommandLine& line) {
              return TakeNumber(value, MinVersions, MaxVersions, line.request.versions,
                                QStringLiteral("le nombre de versions"));
-         }},
+         },
+         QStringLiteral(", chacun avec le numéro de sa fiche ; chaque version est la fiche que son numéro donne seul")},
         {QStringLiteral("--pdf"),
          QStringLiteral("FICHIER"),
          {QStringLiteral("enregistre la fiche dans FICHIER")},
@@ -119,7 +124,8 @@ const std::vector<Option>& Options()
                  return QStringLiteral("l'option --pdf attend le nom du fichier à écrire");
              line.pdf = value;
              return QString();
-         }},
+         },
+         QStringLiteral(", entièrement ou pas du tout")},
         {QStringLiteral("--help"),
          {},
          {QStringLiteral("affiche cette aide")},
@@ -182,6 +188,26 @@ QString HelpText()
            QStringLiteral("\n"
                           "En cas d'erreur, un message dit ce qui ne va pas, aucun fichier n'est écrit et le code "
                           "de sortie est 2.\n");
+}
+
+QString ManualOptions()
+{
+    // roff: a minus sign is written \-, a backslash \e; the value's name in italics.
+    const auto roff = [](QString text) {
+        return text.replace(u'\\', QStringLiteral("\\e")).replace(u'-', QStringLiteral("\\-"));
+    };
+    QString text;
+    for (const Option& option : Options()) {
+        text += QStringLiteral(".TP\n");
+        text += option.value.isEmpty() ? QStringLiteral(".B %1\n").arg(roff(option.name))
+                                       : QStringLiteral(".BI %1 \" %2\"\n").arg(roff(option.name), option.value);
+        QString words = roff(option.help.join(u' ') + option.more);
+        if (!option.value.isEmpty())
+            words.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(option.value)),
+                          QStringLiteral("\\fI%1\\fR").arg(option.value));
+        text += words + QStringLiteral(".\n");
+    }
+    return text;
 }
 
 QString Refusal(const QString& error, bool pointToHelp)

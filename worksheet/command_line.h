@@ -31,6 +31,10 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 
 QString HelpText();
 
+// The manual page's list of the options, in roff (its .TP entries): --help's words of each, and
+// what the manual says beyond them.
+QString ManualOptions();
+
 // What a run says and its exit status.
 struct Outcome {
     int status = 0;
