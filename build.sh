@@ -9,7 +9,7 @@
 #   ./build.sh windows   installs what is missing, builds the Windows program and its installer
 #                        into build-windows/ (the first time also a Qt for Windows, in a cache)
 #   ./build.sh web       installs what is missing, builds the web edition's page,
-#                        build-web/algebrino.html
+#                        build-web/algebrino.html, and its SCORM package, build-web/algebrino-scorm.zip
 # As root it installs directly; as a normal user it asks sudo for the installation only, so the
 # build tree stays yours. A second run installs nothing and rebuilds only what changed.
 set -euo pipefail
@@ -45,7 +45,7 @@ case "$mode" in test | windows) packages+=("${windows_packages[@]}") ;; esac
 web_packages=(emscripten fonttools python3-brotli)
 case "$mode" in test | web) packages+=("${web_packages[@]}") ;; esac
 if [ "$mode" = test ]; then
-    packages+=(chromium webkit2gtk-driver firefox-esr)
+    packages+=(chromium webkit2gtk-driver firefox-esr libxml2-utils) # xmllint: the SCORM manifest
     command -v npm >/dev/null || packages+=(nodejs npm)
 fi
 
@@ -57,7 +57,7 @@ fi
 if [ "$mode" = web ]; then
     cmake --preset web >/dev/null
     cmake --build --preset web
-    ls -l build-web/algebrino.html
+    ls -l build-web/algebrino.html build-web/algebrino-scorm.zip
     exit 0
 fi
 

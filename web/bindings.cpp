@@ -64,6 +64,10 @@ public:
     void BoxDblClick(int box) { Guarded(&TForm1::ShowHint, box); }
     void Button4Click() { Guarded(&TForm1::Button4Click); }
     void RepeatStatement() { Guarded(&TForm1::RepeatStatement); }
+    // The row "Valider" stands on (0 before the first statement) and the level of the exercise
+    // under way: what the learning platform's record follows (page/learning_record.js).
+    int ValiderRow() const { return form_.ValiderRow(); }
+    int ExerciseLevel() const { return static_cast<int>(form_.ExerciseLevel()); }
 
 private:
     template <typename Handler, typename... Args> void Guarded(Handler handler, Args... args)
@@ -137,5 +141,7 @@ EMSCRIPTEN_BINDINGS(algebrino)
         .function("Button3Click", &Window::Button3Click)
         .function("BoxDblClick", &Window::BoxDblClick)
         .function("Button4Click", &Window::Button4Click)
-        .function("RepeatStatement", &Window::RepeatStatement);
+        .function("RepeatStatement", &Window::RepeatStatement)
+        .function("ValiderRow", &Window::ValiderRow)
+        .function("ExerciseLevel", &Window::ExerciseLevel);
 }

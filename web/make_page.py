@@ -181,8 +181,9 @@ def font_faces(source, used):
     return "\n".join(faces), stacks, licences
 
 
-# The page's own script, in this order: the narrow arrangement, then the board that uses it.
-BOARD_SCRIPTS = ("arrangement.js", "board.js")
+# The page's own script, in this order: the narrow arrangement and the learning platform's record,
+# then the board that uses them.
+BOARD_SCRIPTS = ("arrangement.js", "learning_record.js", "board.js")
 
 # Where the owl stands in the picture (its viewBox units), for the narrow arrangement, which
 # shows the owl under a bubble of its own: the picture without its bubble (the group "bubble"),

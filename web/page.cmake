@@ -58,7 +58,16 @@ add_custom_command(
           ${font_files}
   COMMENT "Making the page algebrino.html"
   VERBATIM)
-add_custom_target(algebrino_page ALL DEPENDS ${page})
+# The same page as a SCORM 1.2 package, for a learning platform.
+set(scorm_package ${CMAKE_BINARY_DIR}/algebrino-scorm.zip)
+add_custom_command(
+  OUTPUT ${scorm_package}
+  COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_scorm.py --page ${page} --manifest
+          ${CMAKE_CURRENT_SOURCE_DIR}/scorm/imsmanifest.xml.in --version ${PROJECT_VERSION} --output ${scorm_package}
+  DEPENDS ${page} make_scorm.py scorm/imsmanifest.xml.in
+  COMMENT "Making the SCORM package algebrino-scorm.zip"
+  VERBATIM)
+add_custom_target(algebrino_page ALL DEPENDS ${page} ${scorm_package})
 
 # The page's tests, in the system's Chromium driven by playwright-core (web/tests/package.json,
 # its versions pinned by package-lock.json), against the desktop's reference model of the window.
@@ -84,6 +93,15 @@ algebrino_web_test(axe $<TARGET_FILE:web_oracle>)
 # Phones, tablets, zoom, text spacing and high contrast; typing as every keyboard types.
 algebrino_web_test(screens $<TARGET_FILE:web_oracle> ${PROJECT_SOURCE_DIR}/window/form1.ui ${CMAKE_BINARY_DIR}/web-screenshots)
 algebrino_web_test(typing $<TARGET_FILE:web_oracle> ${PROJECT_SOURCE_DIR}/window/form1.ui)
+# The SCORM package: its manifest against the schemas, the page played under a SCORM 1.2 runtime,
+# and the page taken out of it, which makes no request anywhere else either.
+add_test(NAME scorm COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/scorm_test.mjs ${web_modules} ${scorm_package}
+                            ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_CURRENT_BINARY_DIR}/scorm)
+set_tests_properties(scorm PROPERTIES FIXTURES_REQUIRED web_npm FIXTURES_SETUP scorm_page TIMEOUT 600 LABELS web)
+add_test(NAME page_scorm COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/page_test.mjs ${web_modules}
+                                 ${CMAKE_CURRENT_BINARY_DIR}/scorm/index.html ${PROJECT_SOURCE_DIR}/window/form1.ui
+                                 ${CMAKE_CURRENT_BINARY_DIR}/scorm/screenshots $<TARGET_FILE:algebrino_screenshots>)
+set_tests_properties(page_scorm PROPERTIES FIXTURES_REQUIRED "web_npm;scorm_page" TIMEOUT 600 LABELS web)
 
 # cmake --build build --target web_screenshot: the README's picture of the page.
 add_custom_target(

@@ -3,8 +3,8 @@
 
 // The page's board: the controls of the window description (FORM, written into the page when it
 // is made), the view through which the rules reach them, and the events handed to the rules.
-// FORM and AlgebrinoRules come before this script in the page, and arrangement.js, the narrow
-// arrangement, before it in the same script.
+// FORM and AlgebrinoRules come before this script in the page, and arrangement.js (the narrow
+// arrangement) and learning_record.js (a learning platform's record) before it in the same script.
 
 "use strict";
 
@@ -323,10 +323,22 @@
 
   function bind(name, e) {
     const handlers = {
-      Button1: (f) => f.Button1Click(),
-      Button2: (f) => f.Button2Click(),
+      Button1: (f) => {
+        f.Button1Click();
+        record.exercise(f.ExerciseLevel(), view.Caption("consigne"));
+      },
+      Button2: (f) => {
+        // Right, "Valider" moves to the next row, or goes at the end of the exercise.
+        const row = f.ValiderRow();
+        f.Button2Click();
+        const done = !view.Visible("Button2");
+        record.validated(row, done || f.ValiderRow() !== row, done, done ? rowText(row) : "");
+      },
       Button3: (f) => f.Button3Click(),
-      Button4: (f) => f.Button4Click(),
+      Button4: (f) => {
+        record.finish();
+        f.Button4Click();
+      },
     };
     if (handlers[name]) e.addEventListener("click", () => call(handlers[name]));
     if (name === "ComboBox1") e.addEventListener("input", () => call((f) => f.ComboBox1Change()));
@@ -371,6 +383,14 @@
         if (event.key === "Enter") event.preventDefault();
       });
     }
+  }
+
+  // What the boxes of a row hold, as typed, those shown one after the other.
+  function rowText(row) {
+    return boardMap.boxes
+      .filter((box) => box.row === row && view.Visible(box.name))
+      .map((box) => view.Text(box.name))
+      .join(" ");
   }
 
   // The board as it is when the program starts.
@@ -564,6 +584,8 @@
 
   // The rules' WebAssembly is compiled from the page itself, at once.
   let rules = null;
+  let boardMap = null; // the rules' map of the boxes and symbols
+  let record = null; // the learning platform's record, where one opened the page (learning_record.js)
   if (typeof WebAssembly !== "object") {
     unavailable(
       "ALGEBRINO ne peut pas fonctionner dans ce navigateur : il a besoin de WebAssembly, que ce navigateur " +
@@ -575,7 +597,9 @@
       AlgebrinoRules({
         onRuntimeInitialized() {
           rules = this;
-          structure = describeBoard(FORM, rules.BoardMap());
+          boardMap = rules.BoardMap();
+          structure = describeBoard(FORM, boardMap);
+          record = learningRecord();
           start();
           document.body.dataset.ready = "true";
           performance.mark("board-ready"); // how long the page takes to open (bench/web.mjs)

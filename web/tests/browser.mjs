@@ -241,9 +241,10 @@ export function spoken(text) {
 }
 
 // The right answers of the first exercise a seed gives at a level, row by row, from the
-// reference model (the oracle program).
-export function rightRows(oraclePath, seed, level) {
-  let input = [{ seed }, { do: "level", text: level }, { do: "new" }].map((a) => JSON.stringify(a)).join("\n") + "\n";
+// reference model (the oracle program); or of `exercise` (exerciseOf), where it is given.
+export function rightRows(oraclePath, seed, level, exercise = undefined) {
+  const drawn = exercise === undefined ? { do: "new" } : { do: "new", exercise };
+  let input = [{ seed }, { do: "level", text: level }, drawn].map((a) => JSON.stringify(a)).join("\n") + "\n";
   const rows = [];
   for (let row = 0; row < 4; ++row) {
     const boards = spawnSync(oraclePath, { input, encoding: "utf8" })
