@@ -23,56 +23,32 @@ namespace algebrino::worksheet {
 
 namespace {
 
-// Sizes in millimetres. The rows span the printable width of A4 less its margins; a paper whose
-// printable area is narrower cannot hold them.
-constexpr qreal Margin = 15;
-constexpr qreal RowsWidth = 210 - 2 * Margin;
-constexpr qreal HeaderHeight = 14;  // the title line and its rule
-constexpr qreal FooterHeight = 8;   // the page number
-constexpr qreal HeadingHeight = 10; // "Exercice n" and the statement
-constexpr qreal BlockGap = 6;
-constexpr qreal TitleGap = 4; // between the title and the level and number
+using namespace sheets; // the sizes, the rows and the page plan
 
-// The rows keep the pupil's window's proportions: its coordinates, from its "=" signs to its
-// last parenthesis, span the rows' width; a box too narrow for a sign written by hand is widened
-// to MinBoxWidth, what follows it moved on, the whole drawn a little narrower to make room
-// (RowLayout). Heights keep the window's scale. Mm and RowPitch come after the window's rows.
-qreal Mm(int windowUnits);
-int RowPitch();
-
-// One thing of a row, at its place in the window (relative to the row's top): a box to fill in,
-// numbered as on the board, or a symbol.
-struct Item {
-    int box; // 0 for a symbol
-    QString symbol;
-    int x, y, width, height;
-    bool twoProductsOnly;
-};
-
-// The window's controls by name, with their places and captions, read from its description (the
-// pupil's window is made from the same file).
-struct Control {
-    int x = 0, y = 0, width = 0, height = 0;
-    QString text;
-};
-QHash<QString, Control> WindowControls()
+// The window's controls, with their places and captions, read from its description (the pupil's
+// window is made from the same file).
+std::vector<FormControl> WindowControls()
 {
     QFile file(QStringLiteral(":/window/form1.ui"));
     if (!file.open(QIODevice::ReadOnly))
         throw std::logic_error("the window's description is not in the program");
-    QHash<QString, Control> controls;
+    std::vector<FormControl> controls;
     QXmlStreamReader xml(&file);
-    QString name, property;
+    QString property;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("widget")) {
-            name = xml.attributes().value(QLatin1String("name")).toString();
+            FormControl control;
+            control.name = xml.attributes().value(QLatin1String("name")).toString().toStdString();
+            controls.push_back(control);
         } else if (xml.name() == QLatin1String("property")) {
             property = xml.attributes().value(QLatin1String("name")).toString();
+        } else if (controls.empty()) {
+            continue;
         } else if (property == QLatin1String("geometry")) {
-            Control& control = controls[name];
+            FormControl& control = controls.back();
             const auto read = [&xml](const char* element) {
                 xml.readNextStartElement();
                 if (xml.name() != QLatin1String(element))
@@ -87,7 +63,7 @@ QHash<QString, Control> WindowControls()
             }
             property.clear();
         } else if (property == QLatin1String("text") && xml.name() == QLatin1String("string")) {
-            controls[name].text = xml.readElementText();
+            controls.back().text = xml.readElementText().toStdString();
             property.clear();
         }
     }
@@ -96,127 +72,15 @@ QHash<QString, Control> WindowControls()
     return controls;
 }
 
-// The four rows, as the pupil's program opens them: row 1 with its multiplication signs, the sign
-// boxes and with two products their parentheses; row 2; rows 3 and 4 with two products only.
-// Each box and symbol at its place in the window, relative to its row's top; the window's "x"
-// signs printed "×". With them, where the rows begin and end across the window, and the height
-// from one row's top to the next.
-struct WindowBoard {
-    std::array<std::vector<Item>, 4> rows;
-    int left = 0, right = 0, pitch = 0;
-};
-WindowBoard WindowRows()
+const SheetRows& Rows()
 {
-    const QHash<QString, Control> window = WindowControls();
-    const auto control = [&window](const QString& name) {
-        const auto found = window.constFind(name);
-        if (found == window.constEnd())
-            throw std::logic_error("the window's description lacks a control of the board");
-        return *found;
-    };
-    std::array<int, 4> tops{};
-    for (std::size_t row = 0; row < 4; ++row)
-        tops[row] = control(QStringLiteral("Edit%1").arg(FirstBoxOfRow(static_cast<int>(row) + 1))).y;
-    WindowBoard board;
-    board.pitch = tops[1] - tops[0];
-    for (std::size_t row = 1; row < 4; ++row)
-        if (tops[row] - tops[row - 1] != board.pitch)
-            throw std::logic_error("the window's rows do not stand at one height from each other");
-    auto& made = board.rows;
-    for (int box = 1; box <= BoxTable::Count; ++box) {
-        const BoxPlace& place = BoxMap[static_cast<std::size_t>(box)];
-        const Control c = control(QStringLiteral("Edit%1").arg(box));
-        const auto row = static_cast<std::size_t>(place.row - 1);
-        made[row].push_back({box, {}, c.x, c.y - tops[row], c.width, c.height, TwoProductsOnly(place)});
-    }
-    for (std::size_t i = 1; i < SymbolMap.size(); ++i) {
-        const SymbolPlace& place = SymbolMap[i];
-        const Control c = control(QStringLiteral("Label%1").arg(place.label));
-        const auto row = static_cast<std::size_t>(place.row - 1);
-        const QString symbol = c.text == QLatin1String("x") ? QStringLiteral("×") : c.text;
-        made[row].push_back({0, symbol, c.x, c.y - tops[row], c.width, c.height, place.twoProductsOnly});
-    }
-    board.left = std::numeric_limits<int>::max();
-    for (auto& row : made) {
-        std::stable_sort(row.begin(), row.end(), [](const Item& a, const Item& b) { return a.x < b.x; });
-        for (const Item& item : row) {
-            board.left = std::min(board.left, item.x);
-            board.right = std::max(board.right, item.x + item.width);
-        }
-    }
-    return board;
-}
-
-const WindowBoard& Board()
-{
-    static const WindowBoard board = WindowRows();
-    return board;
-}
-
-// Millimetres a window unit, across the rows' width.
-qreal Unit()
-{
-    return RowsWidth / (Board().right - Board().left);
-}
-
-qreal Mm(int windowUnits)
-{
-    return windowUnits * Unit();
-}
-
-int RowPitch()
-{
-    return Board().pitch;
-}
-
-bool Narrow(const Item& item, qreal unit)
-{
-    return item.box != 0 && item.width * unit < MinBoxWidth;
-}
-
-// The rows in millimetres: the horizontal scale the widest row allows once its narrow boxes are
-// widened, the same for every row so that they stand as in the window.
-std::array<std::vector<RowItem>, 4> RowLayout()
-{
-    const auto& window = Board().rows;
-    const int left = Board().left;
-    qreal unit = Unit();
-    for (const auto& row : window) {
-        int span = 0, narrowUnits = 0, narrow = 0;
-        for (const Item& item : row) {
-            span = std::max(span, item.x + item.width - left);
-            if (Narrow(item, Unit())) {
-                narrowUnits += item.width;
-                ++narrow;
-            }
-        }
-        if (narrow > 0)
-            unit = std::min(unit, (RowsWidth - narrow * MinBoxWidth) / (span - narrowUnits));
-    }
-    std::array<std::vector<RowItem>, 4> rows;
-    for (std::size_t r = 0; r < 4; ++r) {
-        qreal moved = 0; // what the narrow boxes on the left have grown
-        for (const Item& item : window[r]) {
-            const bool narrow = Narrow(item, unit);
-            const qreal width = narrow ? MinBoxWidth : item.width * unit;
-            rows[r].push_back({item.box, item.symbol,
-                               QRectF((item.x - left) * unit + moved, Mm(item.y), width, Mm(item.height)),
-                               item.twoProductsOnly});
-            if (narrow)
-                moved += MinBoxWidth - item.width * unit;
-        }
-    }
+    static const SheetRows rows = LayRows(WindowControls());
     return rows;
 }
 
-int RowCount(LevelValue level)
+QString Text(const std::string& text)
 {
-    return HasTwoProducts(level) ? 4 : 2;
-}
-
-qreal BlockHeight(LevelValue level)
-{
-    return HeadingHeight + RowCount(level) * Mm(RowPitch()) + BlockGap;
+    return QString::fromStdString(text);
 }
 
 QFont PageFont(qreal pointSize, bool bold = false)
@@ -230,22 +94,22 @@ QFont PageFont(qreal pointSize, bool bold = false)
 
 QFont TitleFont()
 {
-    return PageFont(14, true);
+    return PageFont(TitlePoints, true);
 }
 
 QFont LevelFont()
 {
-    return PageFont(11);
+    return PageFont(LevelPoints);
 }
 
 QString LevelAndNumber(const SheetRequest& request)
 {
-    return QStringLiteral("Niveau %1 · fiche n° %2").arg(request.level).arg(request.number);
+    return Text(sheets::LevelAndNumber(request.level, request.number));
 }
 
 QString TitleLine(const QString& title, bool key)
 {
-    return key ? title + QStringLiteral(" — corrigé") : title;
+    return Text(sheets::TitleLine(title.toStdString(), key));
 }
 
 // A text's width in millimetres, as a printer lays it out (at 600 dots an inch, unhinted).
@@ -318,9 +182,7 @@ void PaintHeader(PagePainter& page, const QSizeF& paper, const Sheet& sheet, con
     page.Text({0, 0, paper.width() - levelWidth - TitleGap, HeaderHeight - 4},
               TitleLine(sheet.request.title, planned.key), TitleFont(), Qt::AlignLeft | Qt::AlignVCenter);
     page.Rule(HeaderHeight - 3, paper.width());
-    page.Text({0, paper.height() - FooterHeight + 2, paper.width(), FooterHeight - 2},
-              (planned.key ? QStringLiteral("Corrigé – page %1 sur %2") : QStringLiteral("Page %1 sur %2"))
-                  .arg(QString::number(planned.number), QString::number(planned.count)),
+    page.Text({0, paper.height() - FooterHeight + 2, paper.width(), FooterHeight - 2}, Text(PageNumber(planned)),
               PageFont(9), Qt::AlignCenter);
 }
 
@@ -328,18 +190,19 @@ void PaintExercise(PagePainter& page, const QSizeF& paper, const Sheet& sheet, i
 {
     const SheetExercise& exercise = sheet.exercises[static_cast<std::size_t>(index)];
     const bool two = HasTwoProducts(sheet.request.level);
-    page.Text({0, top, 28, HeadingHeight}, QStringLiteral("Exercice %1").arg(index + 1), PageFont(11, true),
+    page.Text({0, top, 28, HeadingHeight}, Text(ExerciseHeading(index)), PageFont(11, true),
               Qt::AlignLeft | Qt::AlignVCenter);
     page.Text({30, top, paper.width() - 30, HeadingHeight}, QString::fromStdString(exercise.statement),
               StatementFont(15), Qt::AlignLeft | Qt::AlignVCenter);
     for (int row = 0; row < RowCount(sheet.request.level); ++row) {
-        const qreal rowTop = top + HeadingHeight + row * Mm(RowPitch());
+        const qreal rowTop = top + HeadingHeight + row * Rows().pitch;
         for (const RowItem& item : SheetRow(row + 1)) {
             if (item.twoProductsOnly && !two)
                 continue;
             const QRectF place = item.place.translated(0, rowTop);
             if (item.box == 0) {
-                page.Text(place, item.symbol, PageFont(item.place.height() > Mm(30) ? 18 : 13), Qt::AlignCenter);
+                page.Text(place, item.symbol, PageFont(item.place.height() > 30 * Rows().unit ? 18 : 13),
+                          Qt::AlignCenter);
                 continue;
             }
             page.Box(place);
@@ -384,14 +247,19 @@ QPageLayout SheetPageLayout()
 bool PaperHoldsSheets(const QPageLayout& layout)
 {
     const QSizeF paper = Printable(layout);
-    // The rows' width, and the tallest exercise (two products) between the title and the footer.
-    return paper.width() >= RowsWidth - 0.5 &&
-           paper.height() - HeaderHeight - FooterHeight >= BlockHeight(LevelValue{4});
+    return PaperHolds(paper.width(), paper.height(), Rows());
 }
 
 const std::vector<RowItem>& SheetRow(int row)
 {
-    static const std::array<std::vector<RowItem>, 4> rows = RowLayout();
+    static const std::array<std::vector<RowItem>, 4> rows = [] {
+        std::array<std::vector<RowItem>, 4> made;
+        for (std::size_t r = 0; r < 4; ++r)
+            for (const sheets::RowItem& item : Rows().rows[r])
+                made[r].push_back({item.box, Text(item.symbol), QRectF(item.x, item.y, item.width, item.height),
+                                   item.twoProductsOnly});
+        return made;
+    }();
     if (row < 1 || row > 4)
         throw std::out_of_range("a sheet has rows 1 to 4");
     return rows[static_cast<std::size_t>(row - 1)];
@@ -401,33 +269,18 @@ bool TitleFits(const QString& title)
 {
     SheetRequest widest;
     widest.level = 4;
-    widest.number = MaxSheetNumber;
+    widest.number = MaxSheetNumber; // the widest level and number
     return TextWidth(TitleLine(title, true), TitleFont()) <=
            RowsWidth - TextWidth(LevelAndNumber(widest), LevelFont()) - TitleGap;
 }
 
-PagePlan PlanPages(const Sheets& sheets, const QPageLayout& layout)
+PagePlan PlanPages(const Sheets& versions, const QPageLayout& layout)
 {
-    PagePlan plan;
-    const qreal room = Printable(layout).height() - HeaderHeight - FooterHeight;
-    const bool withKey = !sheets.empty() && sheets.front().request.withKey;
-    for (bool key : {false, true}) {
-        if (key && !withKey)
-            break;
-        for (std::size_t version = 0; version < sheets.size(); ++version) {
-            const Sheet& sheet = sheets[version];
-            const int perPage = std::max(1, static_cast<int>(room / BlockHeight(sheet.request.level)));
-            const int count = static_cast<int>(sheet.exercises.size());
-            const int pages = std::max(1, (count + perPage - 1) / perPage);
-            for (int first = 0, number = 1; first < count; first += perPage, ++number) {
-                PagePlan::Page page{key, static_cast<int>(version), number, pages, {}};
-                for (int i = first; i < std::min(count, first + perPage); ++i)
-                    page.exercises.push_back(i);
-                plan.pages.push_back(page);
-            }
-        }
-    }
-    return plan;
+    std::vector<PlannedSheet> planned;
+    for (const Sheet& sheet : versions)
+        planned.push_back({sheet.request.level, static_cast<int>(sheet.exercises.size())});
+    const bool withKey = !versions.empty() && versions.front().request.withKey;
+    return {sheets::PlanPages(planned, withKey, Printable(layout).height(), Rows())};
 }
 
 bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice choice)
@@ -457,7 +310,7 @@ bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice cho
         qreal top = HeaderHeight;
         for (int index : planned.exercises) {
             PaintExercise(page, paper, sheet, index, planned.key, top);
-            top += BlockHeight(sheet.request.level);
+            top += BlockHeight(sheet.request.level, Rows());
         }
     }
     return true;

@@ -9,6 +9,7 @@
 // their own, the keys: the same rows filled in. Laid out on A4 by default, on any paper whose
 // printable area holds the rows' width and one exercise (Letter, A4 landscape...).
 
+#include "checking/sheets.h"
 #include "worksheet/sheet.h"
 
 #include <QFont>
@@ -28,12 +29,7 @@ bool PaperHoldsSheets(const QPageLayout& layout);
 // The pages: the versions' sheets in the order of their numbers, then, when asked for, their
 // keys in the same order; in the order they are printed.
 struct PagePlan {
-    struct Page {
-        bool key = false;
-        int version = 0;            // index into the sheets
-        int number = 1, count = 1;  // "Page number sur count", within its version's sheet or key
-        std::vector<int> exercises; // indices into that sheet's exercises
-    };
+    using Page = sheets::PlannedPage;
     std::vector<Page> pages;
 };
 PagePlan PlanPages(const Sheets& sheets, const QPageLayout& layout = SheetPageLayout());
@@ -57,7 +53,7 @@ struct RowItem {
     bool twoProductsOnly = false;
 };
 const std::vector<RowItem>& SheetRow(int row);
-inline constexpr qreal MinBoxWidth = 7; // mm: room for a sign written by hand
+using sheets::MinBoxWidth;
 
 // Whether a title fits the title line of every page, the key's " — corrigé" and the widest
 // level and number beside it.

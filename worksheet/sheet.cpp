@@ -3,53 +3,28 @@
 
 #include "worksheet/sheet.h"
 
-#include "model/texts.h"
-#include "runtime/random.h"
-
-#include <algorithm>
-#include <set>
+#include <utility>
 
 namespace algebrino::worksheet {
 
 Sheet DrawSheet(const SheetRequest& request)
 {
-    Sheet sheet{request, {}};
+    Sheet sheet{request, sheets::DrawExercises(request.level, request.exercises, request.number)};
     sheet.request.versions = 1;
-    SeededRandomSource random(request.number);
-    std::set<std::string> statements;
-    Exercise exercise;
-    while (static_cast<int>(sheet.exercises.size()) < request.exercises) {
-        DrawExercise(exercise, request.level, random);
-        std::string statement = StatementText(exercise, request.level);
-        if (!statements.insert(statement).second)
-            continue;
-        AnswerKey key = WriteAnswerKey(exercise, request.level);
-        if (!KeyAccepted(key, exercise, request.level))
-            throw KeyRefused("les vérifications refusent le corrigé de " + statement);
-        sheet.exercises.push_back({exercise, std::move(statement), std::move(key)});
-    }
     return sheet;
 }
 
 Sheets DrawSheets(const SheetRequest& request)
 {
-    if (request.versions < MinVersions || request.versions > MaxVersions ||
-        request.number > HighestFirstNumber(request.versions))
-        throw std::invalid_argument("versions beyond the sheet numbers");
-    Sheets sheets;
-    for (int version = 0; version < request.versions; ++version) {
-        SheetRequest one = request;
-        one.number = request.number + static_cast<std::uint32_t>(version);
-        sheets.push_back(DrawSheet(one));
+    Sheets drawn;
+    std::uint32_t number = request.number;
+    for (auto& exercises : sheets::DrawVersions(request.level, request.exercises, request.number, request.versions)) {
+        Sheet sheet{request, std::move(exercises)};
+        sheet.request.number = number++;
+        sheet.request.versions = 1;
+        drawn.push_back(std::move(sheet));
     }
-    return sheets;
-}
-
-std::uint32_t RandomSheetNumber(int versions)
-{
-    ClockRandomSource random;
-    const std::uint32_t highest = HighestFirstNumber(std::clamp(versions, MinVersions, MaxVersions));
-    return MinSheetNumber + static_cast<std::uint32_t>(random.Next(static_cast<int>(highest - MinSheetNumber + 1)));
+    return drawn;
 }
 
 } // namespace algebrino::worksheet

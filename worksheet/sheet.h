@@ -3,29 +3,31 @@
 
 #pragma once
 
-// A teacher's worksheet: what was asked for, and the exercises drawn for it with their keys.
+// A teacher's worksheet: what was asked for, and the exercises drawn for it with their keys
+// (checking/sheets.h).
 
-#include "checking/answer_key.h"
-#include "model/exercise.h"
+#include "checking/sheets.h"
 #include "model/level.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace algebrino::worksheet {
 
-inline constexpr int MinExercises = 1;
-inline constexpr int MaxExercises = 40;
-inline constexpr int DefaultExercises = 10;
-inline constexpr int MinVersions = 1;
-inline constexpr int MaxVersions = 40; // a class
-inline constexpr std::uint32_t MinSheetNumber = 1;
-inline constexpr std::uint32_t MaxSheetNumber = 999999;
-inline const QString DefaultTitle = QStringLiteral("Développer et réduire");
+using sheets::DefaultExercises;
+using sheets::HighestFirstNumber;
+using sheets::KeyRefused;
+using sheets::MaxExercises;
+using sheets::MaxSheetNumber;
+using sheets::MaxVersions;
+using sheets::MinExercises;
+using sheets::MinSheetNumber;
+using sheets::MinVersions;
+using sheets::RandomSheetNumber;
+using sheets::SheetExercise;
+inline const QString DefaultTitle = QString::fromUtf8(sheets::DefaultTitle.data(), sheets::DefaultTitle.size());
 
 struct SheetRequest {
     LevelValue level = 1; // 1 to 4, as the pupil's program offers them
@@ -38,18 +40,6 @@ struct SheetRequest {
     int versions = MinVersions;
 };
 
-// The highest first number that leaves room for every version's number.
-constexpr std::uint32_t HighestFirstNumber(int versions)
-{
-    return MaxSheetNumber - static_cast<std::uint32_t>(versions - 1);
-}
-
-struct SheetExercise {
-    Exercise exercise;
-    std::string statement;
-    AnswerKey key;
-};
-
 // One sheet, the one its number gives: its request asks for one version, of that number.
 struct Sheet {
     SheetRequest request;
@@ -59,13 +49,6 @@ struct Sheet {
 // What a request gives: its versions in the order of their numbers.
 using Sheets = std::vector<Sheet>;
 
-// A key that the pupil's program would refuse: a fault of the program, never a page. Its text
-// is French: it reaches the teacher.
-class KeyRefused : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
-
 // The exercises of the sheet, drawn as the pupil's program draws them at that level, from a
 // generator seeded with the sheet's number; a statement already on the sheet is drawn again.
 // Each key is judged by the row checks before it is kept; a key they refuse raises KeyRefused.
@@ -73,8 +56,5 @@ Sheet DrawSheet(const SheetRequest& request);
 
 // Every version of the request: sheet n, n+1, ..., each exactly DrawSheet of its number alone.
 Sheets DrawSheets(const SheetRequest& request);
-
-// A new sheet number, drawn from the clock, with room after it for the versions' numbers.
-std::uint32_t RandomSheetNumber(int versions = MinVersions);
 
 } // namespace algebrino::worksheet

@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The teacher's sheets as both of the teacher's editions make them (the desktop program and the
+// page): the exercises of a sheet drawn from its number, with their keys judged by the row
+// checks; and how a sheet is laid out on paper, in millimetres: the rows a pupil fills in by
+// hand, placed as the pupil's window places its boxes and symbols, and the plan of the pages.
+
+#include "checking/answer_key.h"
+#include "model/exercise.h"
+#include "model/level.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace algebrino::sheets {
+
+inline constexpr int MinExercises = 1;
+inline constexpr int MaxExercises = 40;
+inline constexpr int DefaultExercises = 10;
+inline constexpr int MinVersions = 1;
+inline constexpr int MaxVersions = 40; // a class
+inline constexpr std::uint32_t MinSheetNumber = 1;
+inline constexpr std::uint32_t MaxSheetNumber = 999999;
+inline constexpr std::string_view DefaultTitle = "Développer et réduire";
+
+// The highest first number that leaves room for every version's number.
+constexpr std::uint32_t HighestFirstNumber(int versions)
+{
+    return MaxSheetNumber - static_cast<std::uint32_t>(versions - 1);
+}
+
+struct SheetExercise {
+    Exercise exercise;
+    std::string statement;
+    AnswerKey key;
+};
+
+// A key that the pupil's program would refuse: a fault of the program, never a page. Its text
+// is French: it reaches the teacher.
+class KeyRefused : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The `count` exercises of sheet `number`, drawn as the pupil's program draws them at that
+// level, from a generator seeded with the number; a statement already on the sheet is drawn
+// again. Each key is judged by the row checks before it is kept; a key they refuse raises
+// KeyRefused.
+std::vector<SheetExercise> DrawExercises(LevelValue level, int count, std::uint32_t number);
+
+// The exercises of every version: sheets number, number + 1, ..., each exactly DrawExercises of
+// its number alone. Raises std::invalid_argument where the versions are out of their range or
+// their numbers would go beyond MaxSheetNumber.
+std::vector<std::vector<SheetExercise>> DrawVersions(LevelValue level, int count, std::uint32_t number, int versions);
+
+// A new sheet number, drawn from the clock, with room after it for the versions' numbers.
+std::uint32_t RandomSheetNumber(int versions = MinVersions);
+
+// Sizes on paper, in millimetres. The rows span the printable width of A4 less its margins; a
+// paper whose printable area is narrower cannot hold them.
+inline constexpr double Margin = 15;
+inline constexpr double RowsWidth = 210 - 2 * Margin;
+inline constexpr double HeaderHeight = 14;  // the title line and its rule
+inline constexpr double FooterHeight = 8;   // the page number
+inline constexpr double HeadingHeight = 10; // "Exercice n" and the statement
+inline constexpr double BlockGap = 6;
+inline constexpr double TitleGap = 4;     // between the title and the level and number
+inline constexpr double MinBoxWidth = 7;  // room for a sign written by hand
+inline constexpr double TitlePoints = 14; // the title's size (bold), and the level and number's
+inline constexpr double LevelPoints = 11;
+
+// A control of the pupil's window as its description gives it: name, place, caption (UTF-8).
+struct FormControl {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string text;
+};
+
+// One thing of a row: a box to fill in (numbered as on the board) or a symbol ("×" for the
+// window's "x"), in millimetres from the left of the printable area and from the row's top.
+struct RowItem {
+    int box = 0; // 0 for a symbol
+    std::string symbol;
+    double x = 0, y = 0, width = 0, height = 0;
+    bool twoProductsOnly = false;
+};
+
+// The four rows as the pupil's program opens them, and the height from one row's top to the
+// next. The window's coordinates, from its "=" signs to its last parenthesis, span the rows'
+// width; a box too narrow for a sign written by hand is widened to MinBoxWidth and what follows
+// it moved on, the whole drawn a little narrower to make room, the same for every row so that
+// they stand as in the window; heights keep the window's scale.
+struct SheetRows {
+    std::array<std::vector<RowItem>, 4> rows; // rows[0] is row 1
+    double pitch = 0;
+    double unit = 0; // millimetres a window unit, across the rows' width
+};
+
+// Raises std::logic_error where the description lacks a control of the board or its rows do not
+// stand at one height from each other.
+SheetRows LayRows(const std::vector<FormControl>& form);
+
+int RowCount(LevelValue level);
+// An exercise's height: its heading, its rows, the gap after it.
+double BlockHeight(LevelValue level, const SheetRows& rows);
+// Whether a printable area holds the rows' width and the tallest exercise between the title and
+// the footer.
+bool PaperHolds(double printableWidth, double printableHeight, const SheetRows& rows);
+
+// The pages: the versions' sheets in the order of their numbers, then, when asked for, their
+// keys in the same order; in the order they are printed. As many exercises on a page as its
+// height holds, none cut across two pages.
+struct PlannedPage {
+    bool key = false;
+    int version = 0;            // index into the versions
+    int number = 1, count = 1;  // "Page number sur count", within its version's sheet or key
+    std::vector<int> exercises; // indices into that version's exercises
+};
+struct PlannedSheet {
+    LevelValue level = 1;
+    int exercises = 0;
+};
+std::vector<PlannedPage> PlanPages(const std::vector<PlannedSheet>& versions, bool withKey, double printableHeight,
+                                   const SheetRows& rows);
+
+// The texts of a page: the title line (the key's says so), the level and number on its right,
+// the page's place among its sheet's pages or its key's, an exercise's heading.
+std::string TitleLine(std::string_view title, bool key);
+std::string LevelAndNumber(LevelValue level, std::uint32_t number);
+std::string PageNumber(const PlannedPage& page);
+std::string ExerciseHeading(int index); // index from 0: "Exercice 1"
+
+} // namespace algebrino::sheets
