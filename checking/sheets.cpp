@@ -196,4 +196,30 @@ std::string ExerciseHeading(int index)
     return "Exercice " + std::to_string(index + 1);
 }
 
+std::string LevelRefusal(std::string_view value)
+{
+    return "le niveau doit être 1, 2, 3 ou 4, pas « " + std::string(value) + " »";
+}
+
+std::string NumberRefusal(std::string_view what, long long low, long long high, std::string_view value)
+{
+    return std::string(what) + " doit être un nombre de " + std::to_string(low) + " à " + std::to_string(high) +
+           ", pas « " + std::string(value) + " »";
+}
+
+std::string FirstNumberRefusal(int versions, std::uint32_t number)
+{
+    return "avec " + std::to_string(versions) + " versions, le numéro de la première fiche va au plus jusqu'à " +
+           std::to_string(HighestFirstNumber(versions)) + ", pas « " + std::to_string(number) + " »";
+}
+
+std::string PreviewLine(int pages, int keyPages)
+{
+    const auto count = [](int n) { return n == 1 ? std::string("1 page") : std::to_string(n) + " pages"; };
+    std::string line = "Aperçu : " + count(pages);
+    if (keyPages > 0)
+        line += ", dont " + count(keyPages) + " de corrigé";
+    return line + ".";
+}
+
 } // namespace algebrino::sheets

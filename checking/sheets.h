@@ -137,4 +137,28 @@ std::string LevelAndNumber(LevelValue level, std::uint32_t number);
 std::string PageNumber(const PlannedPage& page);
 std::string ExerciseHeading(int index); // index from 0: "Exercice 1"
 
+// The teacher's fields as both editions name them, each with its access key after "&" (Alt and
+// the letter), and what either says of a value refused: a sentence without its capital and its
+// full stop, as the command line puts it after "algebrino-fiches : ".
+namespace label {
+inline constexpr std::string_view Level = "&Niveau";
+inline constexpr std::string_view Exercises = "Nombre d'e&xercices";
+inline constexpr std::string_view Versions = "&Versions (une par élève)";
+inline constexpr std::string_view VersionsDescription =
+    "Une fiche par élève, numérotées à partir du numéro de la fiche";
+inline constexpr std::string_view WithKey = "Avec le &corrigé, sur des pages à part";
+inline constexpr std::string_view Title = "&Titre";
+inline constexpr std::string_view Number = "Numéro de la &fiche";
+inline constexpr std::string_view NewNumber = "Nouveau nu&méro";
+inline constexpr std::string_view Print = "&Imprimer…";
+} // namespace label
+inline constexpr std::string_view TitleTooLong =
+    "Le titre ne peut pas être plus long : il doit tenir sur la ligne de titre.";
+std::string LevelRefusal(std::string_view value);
+// `what` counts something: "le nombre d'exercices doit être un nombre de 1 à 40, pas « 41 »".
+std::string NumberRefusal(std::string_view what, long long low, long long high, std::string_view value);
+std::string FirstNumberRefusal(int versions, std::uint32_t number);
+// The preview's line: "Aperçu : 10 pages, dont 5 de corrigé."
+std::string PreviewLine(int pages, int keyPages);
+
 } // namespace algebrino::sheets

@@ -36,7 +36,7 @@ QString TakeNumber(const QString& value, long long low, long long high, Field& f
 {
     const auto number = WholeNumber(value, low, high);
     if (!number)
-        return QStringLiteral("%1 doit être un nombre de %2 à %3, pas « %4 »").arg(what).arg(low).arg(high).arg(value);
+        return QString::fromStdString(sheets::NumberRefusal(what.toStdString(), low, high, value.toStdString()));
     field = static_cast<Field>(*number);
     return {};
 }
@@ -66,7 +66,7 @@ const std::vector<Option>& Options()
                  line.request.level = static_cast<LevelValue>(*level);
                  return QString();
              }
-             return QStringLiteral("le niveau doit être 1, 2, 3 ou 4, pas « %1 »").arg(value);
+             return QString::fromStdString(sheets::LevelRefusal(value.toStdString()));
          }},
         {QStringLiteral("--nombre"),
          QStringLiteral("N"),
@@ -164,11 +164,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         }
     }
     if (line.error.isEmpty() && line.numberGiven && line.request.number > HighestFirstNumber(line.request.versions))
-        line.error =
-            QStringLiteral("avec %1 versions, le numéro de la première fiche va au plus jusqu'à %2, pas « %3 »")
-                .arg(line.request.versions)
-                .arg(HighestFirstNumber(line.request.versions))
-                .arg(line.request.number);
+        line.error = QString::fromStdString(sheets::FirstNumberRefusal(line.request.versions, line.request.number));
     return line;
 }
 

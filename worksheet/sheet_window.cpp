@@ -46,18 +46,18 @@ public:
     State validate(QString& input, int&) const override { return TitleFits(input) ? Acceptable : Invalid; }
 };
 
-QString Pages(int count)
+QString Text(std::string_view text)
 {
-    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
 
 SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
     : QWidget(parent), level_(new QComboBox(this)), exercises_(new QSpinBox(this)), versions_(new QSpinBox(this)),
-      withKey_(new QCheckBox(QStringLiteral("Avec le &corrigé, sur des pages à part"), this)),
-      title_(new QLineEdit(this)), titleNote_(new QLabel(this)), number_(new QSpinBox(this)), pages_(new QLabel(this)),
-      preview_(nullptr), status_(new QLabel(this)), refresh_(new QTimer(this)), printer_(QPrinter::HighResolution)
+      withKey_(new QCheckBox(Text(sheets::label::WithKey), this)), title_(new QLineEdit(this)),
+      titleNote_(new QLabel(this)), number_(new QSpinBox(this)), pages_(new QLabel(this)), preview_(nullptr),
+      status_(new QLabel(this)), refresh_(new QTimer(this)), printer_(QPrinter::HighResolution)
 {
     setWindowTitle(QStringLiteral("ALGEBRINO – fiches"));
     printer_.setPageLayout(SheetPageLayout());
@@ -73,8 +73,7 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
     versions_->setObjectName(QStringLiteral("versions"));
     versions_->setRange(MinVersions, MaxVersions);
     versions_->setValue(std::clamp(start.versions, MinVersions, MaxVersions));
-    versions_->setAccessibleDescription(
-        QStringLiteral("Une fiche par élève, numérotées à partir du numéro de la fiche"));
+    versions_->setAccessibleDescription(Text(sheets::label::VersionsDescription));
     withKey_->setObjectName(QStringLiteral("corrige"));
     withKey_->setChecked(start.withKey);
     title_->setObjectName(QStringLiteral("titre"));
@@ -95,7 +94,7 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    auto* newNumber = Button(QStringLiteral("Nouveau nu&méro"), "nouveauNumero", this);
+    auto* newNumber = Button(Text(sheets::label::NewNumber), "nouveauNumero", this);
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(number_, 1);
     numberRow->addWidget(newNumber);
@@ -109,15 +108,15 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
         else
             form->addRow(label, field);
     };
-    add(QStringLiteral("&Niveau"), level_);
-    add(QStringLiteral("Nombre d'e&xercices"), exercises_);
-    add(QStringLiteral("&Versions (une par élève)"), versions_);
+    add(Text(sheets::label::Level), level_);
+    add(Text(sheets::label::Exercises), exercises_);
+    add(Text(sheets::label::Versions), versions_);
     form->addRow(QString(), withKey_);
-    add(QStringLiteral("&Titre"), title_);
+    add(Text(sheets::label::Title), title_);
     form->addRow(QString(), titleNote_);
-    add(QStringLiteral("Numéro de la &fiche"), number_, numberRow);
+    add(Text(sheets::label::Number), number_, numberRow);
 
-    auto* print = Button(QStringLiteral("&Imprimer…"), "imprimer", this);
+    auto* print = Button(Text(sheets::label::Print), "imprimer", this);
     auto* save = Button(QStringLiteral("&Enregistrer en PDF…"), "enregistrer", this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print);
@@ -152,8 +151,7 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
         FieldsChanged();
     });
     connect(title_, &QLineEdit::inputRejected, this, [this] {
-        const QString full =
-            QStringLiteral("Le titre ne peut pas être plus long : il doit tenir sur la ligne de titre.");
+        const QString full = Text(sheets::TitleTooLong);
         if (titleNote_->text() != full) {
             titleNote_->setText(full);
             platform::Announce(this, full);
@@ -223,10 +221,7 @@ void SheetWindow::ShowPages()
     } else if (!sheets_.empty()) {
         const PagePlan plan = PlanPages(sheets_, layout);
         const auto keyPages = std::count_if(plan.pages.begin(), plan.pages.end(), [](const auto& p) { return p.key; });
-        QString text = QStringLiteral("Aperçu : %1").arg(Pages(static_cast<int>(plan.pages.size())));
-        if (keyPages > 0)
-            text += QStringLiteral(", dont %1 de corrigé").arg(Pages(static_cast<int>(keyPages)));
-        pages_->setText(text + QLatin1Char('.'));
+        pages_->setText(Text(sheets::PreviewLine(static_cast<int>(plan.pages.size()), static_cast<int>(keyPages))));
     }
     preview_->updatePreview();
 }
