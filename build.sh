@@ -9,7 +9,8 @@
 #   ./build.sh windows   installs what is missing, builds the Windows program and its installer
 #                        into build-windows/ (the first time also a Qt for Windows, in a cache)
 #   ./build.sh web       installs what is missing, builds the web edition's page,
-#                        build-web/algebrino.html, and its SCORM package, build-web/algebrino-scorm.zip
+#                        build-web/algebrino.html, its SCORM package, build-web/algebrino-scorm.zip,
+#                        and the teacher's sheets page, build-web/algebrino-fiches.html
 # As root it installs directly; as a normal user it asks sudo for the installation only, so the
 # build tree stays yours. A second run installs nothing and rebuilds only what changed.
 set -euo pipefail
@@ -57,7 +58,7 @@ fi
 if [ "$mode" = web ]; then
     cmake --preset web >/dev/null
     cmake --build --preset web
-    ls -l build-web/algebrino.html build-web/algebrino-scorm.zip
+    ls -l build-web/algebrino.html build-web/algebrino-scorm.zip build-web/algebrino-fiches.html
     exit 0
 fi
 

@@ -155,7 +155,8 @@ def data_uri(mime, data):
 
 
 def font_faces(source, used):
-    """The @font-face rules of the substitutes, and each family's CSS font stack."""
+    """The @font-face rules of the substitutes in the styles used ({family: {style, ...}}, the
+    upright style ""), and each family's CSS font stack."""
     faces = []
     stacks = {}
     licences = []
@@ -165,7 +166,12 @@ def font_faces(source, used):
             fail("no substitute font for " + family)
         substitute, generic, licence, files = substitutes[family]
         name = "ALGEBRINO " + substitute
+        missing = used[family] - set(files)
+        if missing:
+            fail("no substitute font for %s in %s" % (family, ", ".join(sorted(missing))))
         for style, file in files.items():
+            if style not in used[family]:
+                continue
             data = subset_font(source / file)
             faces.append(
                 "@font-face{font-family:\"%s\";src:url(%s) format(\"woff2\");font-style:%s;font-weight:%s;}"
@@ -223,6 +229,59 @@ def csp_hash(text):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
 
 
+def licence_notice(edition, version, source_address, licences):
+    """The page's notice: its licence, where its source is, its fonts' licences."""
+    where = source_address or "celui de la version %s d'ALGEBRINO" % version
+    return "\n".join(
+        [
+            "ALGEBRINO %s, %s. Copyright 2026 L'équipe ALGEBRINO." % (version, edition),
+            "",
+            "Ce programme est un logiciel libre : vous pouvez le redistribuer et le modifier selon les",
+            "termes de la Licence publique générale GNU (GPL), version 3 ou toute version ultérieure,",
+            "publiée par la Free Software Foundation. Il est distribué sans aucune garantie.",
+            "",
+            "Le code source correspondant de ce fichier (C++ compilé en WebAssembly, scripts, style) est",
+            where + " : qui vous a remis ce fichier doit vous le remettre aussi sur demande.",
+            "",
+            "Polices incluses (sous-ensembles) : "
+            + ", ".join("%s, sous licence SIL Open Font License 1.1" % name for name, _ in licences)
+            + ". Leurs avis de droit d'auteur et leur licence sont dans l'élément <template id=\"licences\">.",
+        ]
+    )
+
+
+def policy(scripts, style):
+    """The Content-Security-Policy of a page whose scripts and style are these, inline: nothing
+    fetched, nothing sent."""
+    for text in scripts + [style]:
+        if "</script" in text.lower() or "</style" in text.lower():
+            fail("a script or the style would end its element early")
+    return "; ".join(
+        [
+            "default-src 'none'",
+            "script-src %s 'wasm-unsafe-eval'" % " ".join(csp_hash(text) for text in scripts),
+            "style-src %s" % csp_hash(style),
+            "img-src data:",
+            "font-src data:",
+            "connect-src 'none'",
+            "form-action 'none'",
+            "base-uri 'none'",
+        ]
+    )
+
+
+def fill(template, parts, output):
+    """The template with each @PART@ in it once, filled in one pass (nothing put in is read again
+    as a place to fill), written with UTF-8's byte-order mark first: a browser then reads the page
+    as UTF-8 whatever charset a server declares for it (a school's server may declare windows-1252
+    for every page it serves)."""
+    for key in parts:
+        if template.count("@%s@" % key) != 1:
+            fail("the page's template must hold @%s@ once" % key)
+    text = re.sub(r"@([A-Z]+)@", lambda m: parts[m.group(1)] if m.group(1) in parts else m.group(0), template)
+    Path(output).write_text("\ufeff" + text, encoding="utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--form", required=True)
@@ -236,7 +295,9 @@ def main():
     page = source / "web" / "page"
 
     window, controls = read_form(args.form)
-    used = {c["font"]["family"] for c in controls if "font" in c} | {window["font"]["family"]}
+    used = {}
+    for font in [c["font"] for c in controls if "font" in c] + [window["font"]]:
+        used.setdefault(font["family"], set()).add(font["style"])
     faces, stacks, licences = font_faces(source, used)
     picture_svg = (source / "window/pictures/bubble.svg").read_text(encoding="utf-8")
     picture = data_uri("image/svg+xml", picture_svg.encode("utf-8"))
@@ -255,39 +316,8 @@ def main():
     rules_script = Path(args.rules).read_text(encoding="utf-8")
     board_script = "\n".join((page / name).read_text(encoding="utf-8") for name in BOARD_SCRIPTS)
     style = faces + "\n" + (page / "board.css").read_text(encoding="utf-8")
-    for text in (form_script, rules_script, board_script, style):
-        if "</script" in text.lower() or "</style" in text.lower():
-            fail("a script or the style would end its element early")
-
-    csp = "; ".join(
-        [
-            "default-src 'none'",
-            "script-src %s %s %s 'wasm-unsafe-eval'" % (csp_hash(form_script), csp_hash(rules_script), csp_hash(board_script)),
-            "style-src %s" % csp_hash(style),
-            "img-src data:",
-            "font-src data:",
-            "connect-src 'none'",
-            "form-action 'none'",
-            "base-uri 'none'",
-        ]
-    )
-    where = args.source_address or "celui de la version %s d'ALGEBRINO" % args.version
-    notice = "\n".join(
-        [
-            "ALGEBRINO %s, édition web. Copyright 2026 L'équipe ALGEBRINO." % args.version,
-            "",
-            "Ce programme est un logiciel libre : vous pouvez le redistribuer et le modifier selon les",
-            "termes de la Licence publique générale GNU (GPL), version 3 ou toute version ultérieure,",
-            "publiée par la Free Software Foundation. Il est distribué sans aucune garantie.",
-            "",
-            "Le code source correspondant de ce fichier (C++ compilé en WebAssembly, scripts, style) est",
-            where + " : qui vous a remis ce fichier doit vous le remettre aussi sur demande.",
-            "",
-            "Polices incluses (sous-ensembles) : "
-            + ", ".join("%s, sous licence SIL Open Font License 1.1" % name for name, _ in licences)
-            + ". Leurs avis de droit d'auteur et leur licence sont dans l'élément <template id=\"licences\">.",
-        ]
-    )
+    csp = policy([form_script, rules_script, board_script], style)
+    notice = licence_notice("édition web", args.version, args.source_address, licences)
     licence_block = "".join("<pre>%s</pre>" % html.escape(text) for _, text in licences)
 
     template = (page / "algebrino.html.in").read_text(encoding="utf-8")
@@ -301,14 +331,7 @@ def main():
         "BOARD": board_script,
         "LICENCES": licence_block,
     }
-    for key in parts:
-        if template.count("@%s@" % key) != 1:
-            fail("the page's template must hold @%s@ once" % key)
-    # One pass, so that nothing put in is read again as a place to fill.
-    text = re.sub(r"@([A-Z]+)@", lambda m: parts[m.group(1)] if m.group(1) in parts else m.group(0), template)
-    # A byte-order mark first: a browser then reads the page as UTF-8 whatever charset a server
-    # declares for it (a school's server may declare windows-1252 for every page it serves).
-    Path(args.output).write_text("\ufeff" + text, encoding="utf-8")
+    fill(template, parts, args.output)
 
 
 if __name__ == "__main__":

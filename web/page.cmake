@@ -58,6 +58,40 @@ add_custom_command(
           ${font_files}
   COMMENT "Making the page algebrino.html"
   VERBATIM)
+# The teacher's sheets page: the sheets' C++ (drawing, keys, layout) compiled apart, with its own
+# bindings, then its one file.
+set(sheet_rules_sources ${CMAKE_CURRENT_SOURCE_DIR}/sheets_bindings.cpp)
+foreach(library algebrino_runtime algebrino_model algebrino_checking)
+  get_target_property(sources ${library} SOURCES)
+  get_target_property(folder ${library} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.cpp$")
+      list(APPEND sheet_rules_sources ${folder}/${source})
+    endif()
+  endforeach()
+endforeach()
+set(sheet_rules ${CMAKE_CURRENT_BINARY_DIR}/algebrino_sheets.js)
+add_custom_command(
+  OUTPUT ${sheet_rules}
+  COMMAND
+    ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${ALGEBRINO_EMXX} -std=c++20 -O2 -fexceptions -Wall -Wextra
+    -I${PROJECT_SOURCE_DIR} ${sheet_rules_sources} --bind -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=AlgebrinoSheets
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -sWASM_ASYNC_COMPILATION=0 -o ${sheet_rules}
+  DEPENDS ${sheet_rules_sources} ${rules_headers}
+  COMMENT "Compiling the sheets' rules to WebAssembly"
+  VERBATIM)
+set(sheets_page ${CMAKE_BINARY_DIR}/algebrino-fiches.html)
+file(GLOB sheets_page_files ${CMAKE_CURRENT_SOURCE_DIR}/sheets/*)
+add_custom_command(
+  OUTPUT ${sheets_page}
+  COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_sheets_page.py --form ${PROJECT_SOURCE_DIR}/window/form1.ui
+          --rules ${sheet_rules} --source-dir ${PROJECT_SOURCE_DIR} --version ${PROJECT_VERSION}
+          --source-address "${ALGEBRINO_HOMEPAGE}" --output ${sheets_page}
+  DEPENDS ${sheet_rules} make_sheets_page.py make_page.py ${sheets_page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
+          ${PROJECT_SOURCE_DIR}/worksheet/icons/algebrino-fiches-64.png ${font_files}
+  COMMENT "Making the page algebrino-fiches.html"
+  VERBATIM)
+
 # The same page as a SCORM 1.2 package, for a learning platform.
 set(scorm_package ${CMAKE_BINARY_DIR}/algebrino-scorm.zip)
 add_custom_command(
@@ -67,7 +101,7 @@ add_custom_command(
   DEPENDS ${page} make_scorm.py scorm/imsmanifest.xml.in
   COMMENT "Making the SCORM package algebrino-scorm.zip"
   VERBATIM)
-add_custom_target(algebrino_page ALL DEPENDS ${page} ${scorm_package})
+add_custom_target(algebrino_page ALL DEPENDS ${page} ${scorm_package} ${sheets_page})
 
 # The page's tests, in the system's Chromium driven by playwright-core (web/tests/package.json,
 # its versions pinned by package-lock.json), against the desktop's reference model of the window.
@@ -98,6 +132,14 @@ algebrino_web_test(typing $<TARGET_FILE:web_oracle> ${PROJECT_SOURCE_DIR}/window
 add_test(NAME scorm COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/scorm_test.mjs ${web_modules} ${scorm_package}
                             ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_CURRENT_BINARY_DIR}/scorm)
 set_tests_properties(scorm PROPERTIES FIXTURES_REQUIRED web_npm FIXTURES_SETUP scorm_page TIMEOUT 600 LABELS web)
+# The teacher's sheets page against the desktop program, in Chromium; its preview in WebKit.
+add_test(NAME sheets COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/sheets_test.mjs ${web_modules} ${sheets_page}
+                             $<TARGET_FILE:algebrino-fiches> ${CMAKE_CURRENT_BINARY_DIR}/sheets)
+set_tests_properties(sheets PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
+add_test(NAME sheets_webkit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/with_display.sh ${ALGEBRINO_NODE}
+                                    ${CMAKE_CURRENT_SOURCE_DIR}/tests/sheets_test.mjs ${web_modules} ${sheets_page}
+                                    $<TARGET_FILE:algebrino-fiches> ${CMAKE_CURRENT_BINARY_DIR}/sheets-webkit webkit)
+set_tests_properties(sheets_webkit PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
 add_test(NAME page_scorm COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/page_test.mjs ${web_modules}
                                  ${CMAKE_CURRENT_BINARY_DIR}/scorm/index.html ${PROJECT_SOURCE_DIR}/window/form1.ui
                                  ${CMAKE_CURRENT_BINARY_DIR}/scorm/screenshots $<TARGET_FILE:algebrino_screenshots>)

@@ -7,9 +7,4 @@
 #   webkit_play.sh NODE_MODULES PAGE ORACLE OUTPUT_DIR [phone|tablet]
 set -euo pipefail
 here=$(dirname "$0")
-read -r DISPLAY xvfb <<<"$("$here/../../testing/virtual_display.sh")"
-export DISPLAY
-runtime=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null; rm -rf "$runtime"' EXIT
-export XDG_RUNTIME_DIR=$runtime
-node "$here/play_test.mjs" "${@:1:4}" webkit "${@:5}"
+bash "$here/with_display.sh" node "$here/play_test.mjs" "${@:1:4}" webkit "${@:5}"
