@@ -282,15 +282,21 @@ def fill(template, parts, output):
     Path(output).write_text("\ufeff" + text, encoding="utf-8")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def page_arguments(doc):
+    """A page maker's arguments: the window description, the rules' script, the source tree,
+    the version, the source's address (empty: none yet) and the page to write."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
     parser.add_argument("--form", required=True)
     parser.add_argument("--rules", required=True)
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--source-address", default="")
     parser.add_argument("--output", required=True)
-    args = parser.parse_args()
+    return parser.parse_args()
+
+
+def main():
+    args = page_arguments(__doc__)
     source = Path(args.source_dir)
     page = source / "web" / "page"
 

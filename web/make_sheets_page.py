@@ -13,12 +13,11 @@ and style into one HTML file whose Content-Security-Policy lets nothing be fetch
                         --version 1.0.0 --output algebrino-fiches.html
 """
 
-import argparse
 import html
 import json
 from pathlib import Path
 
-from make_page import data_uri, fill, font_faces, licence_notice, policy, read_form
+from make_page import data_uri, fill, font_faces, licence_notice, page_arguments, policy, read_form
 
 # The sheets' family and its styles: statements and keys in italics, the title and the headings
 # in bold, the rest upright.
@@ -26,14 +25,7 @@ SHEET_FONTS = {"Times New Roman": {"", "italic", "bold"}}
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--form", required=True)
-    parser.add_argument("--rules", required=True)
-    parser.add_argument("--source-dir", required=True)
-    parser.add_argument("--version", required=True)
-    parser.add_argument("--source-address", default="")
-    parser.add_argument("--output", required=True)
-    args = parser.parse_args()
+    args = page_arguments(__doc__)
     source = Path(args.source_dir)
     sheets = source / "web" / "sheets"
 

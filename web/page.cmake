@@ -13,16 +13,6 @@ if(fonttools_missing)
   message(FATAL_ERROR "The web page's fonts are made with fontTools and brotli: install fonttools and python3-brotli")
 endif()
 
-set(rules_sources ${CMAKE_CURRENT_SOURCE_DIR}/bindings.cpp)
-foreach(library algebrino_runtime algebrino_model algebrino_checking algebrino_web)
-  get_target_property(sources ${library} SOURCES)
-  get_target_property(folder ${library} SOURCE_DIR)
-  foreach(source IN LISTS sources)
-    if(source MATCHES "\\.cpp$")
-      list(APPEND rules_sources ${folder}/${source})
-    endif()
-  endforeach()
-endforeach()
 file(GLOB_RECURSE rules_headers ${PROJECT_SOURCE_DIR}/runtime/*.h ${PROJECT_SOURCE_DIR}/model/*.h
      ${PROJECT_SOURCE_DIR}/checking/*.h ${PROJECT_SOURCE_DIR}/web/*.h)
 
@@ -32,17 +22,34 @@ set(node_path /usr/share/nodejs)
 if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
   set(node_path "$ENV{NODE_PATH}:/usr/share/nodejs")
 endif()
-# The rules' memory grows with what they are given, so that no text of a box can abort them.
+
+# A page's rules: the sources of the libraries named and the bindings, compiled to one script
+# with its WebAssembly inside, whose module is `name`. Their memory grows with what they are
+# given, so that no text of a box can abort them.
+function(algebrino_rules_script output name bindings)
+  set(sources ${bindings})
+  foreach(library ${ARGN})
+    get_target_property(library_sources ${library} SOURCES)
+    get_target_property(folder ${library} SOURCE_DIR)
+    foreach(source IN LISTS library_sources)
+      if(source MATCHES "\\.cpp$")
+        list(APPEND sources ${folder}/${source})
+      endif()
+    endforeach()
+  endforeach()
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND
+      ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${ALGEBRINO_EMXX} -std=c++20 -O2 -fexceptions -Wall -Wextra
+      -I${PROJECT_SOURCE_DIR} ${sources} --bind -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=${name} -sENVIRONMENT=web
+      -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -sWASM_ASYNC_COMPILATION=0 -o ${output}
+    DEPENDS ${sources} ${rules_headers}
+    COMMENT "Compiling the rules of ${name} to WebAssembly"
+    VERBATIM)
+endfunction()
 set(rules ${CMAKE_CURRENT_BINARY_DIR}/algebrino_rules.js)
-add_custom_command(
-  OUTPUT ${rules}
-  COMMAND
-    ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${ALGEBRINO_EMXX} -std=c++20 -O2 -fexceptions -Wall -Wextra
-    -I${PROJECT_SOURCE_DIR} ${rules_sources} --bind -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=AlgebrinoRules
-    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -sWASM_ASYNC_COMPILATION=0 -o ${rules}
-  DEPENDS ${rules_sources} ${rules_headers}
-  COMMENT "Compiling the rules to WebAssembly"
-  VERBATIM)
+algebrino_rules_script(${rules} AlgebrinoRules ${CMAKE_CURRENT_SOURCE_DIR}/bindings.cpp algebrino_runtime algebrino_model
+                       algebrino_checking algebrino_web)
 
 set(page ${CMAKE_BINARY_DIR}/algebrino.html)
 file(GLOB page_files ${CMAKE_CURRENT_SOURCE_DIR}/page/*)
@@ -58,28 +65,11 @@ add_custom_command(
           ${font_files}
   COMMENT "Making the page algebrino.html"
   VERBATIM)
-# The teacher's sheets page: the sheets' C++ (drawing, keys, layout) compiled apart, with its own
-# bindings, then its one file.
-set(sheet_rules_sources ${CMAKE_CURRENT_SOURCE_DIR}/sheets_bindings.cpp)
-foreach(library algebrino_runtime algebrino_model algebrino_checking)
-  get_target_property(sources ${library} SOURCES)
-  get_target_property(folder ${library} SOURCE_DIR)
-  foreach(source IN LISTS sources)
-    if(source MATCHES "\\.cpp$")
-      list(APPEND sheet_rules_sources ${folder}/${source})
-    endif()
-  endforeach()
-endforeach()
+# The teacher's sheets page: the sheets' C++ (drawing, keys, layout) with bindings of its own,
+# then its one file.
 set(sheet_rules ${CMAKE_CURRENT_BINARY_DIR}/algebrino_sheets.js)
-add_custom_command(
-  OUTPUT ${sheet_rules}
-  COMMAND
-    ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${ALGEBRINO_EMXX} -std=c++20 -O2 -fexceptions -Wall -Wextra
-    -I${PROJECT_SOURCE_DIR} ${sheet_rules_sources} --bind -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=AlgebrinoSheets
-    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -sWASM_ASYNC_COMPILATION=0 -o ${sheet_rules}
-  DEPENDS ${sheet_rules_sources} ${rules_headers}
-  COMMENT "Compiling the sheets' rules to WebAssembly"
-  VERBATIM)
+algebrino_rules_script(${sheet_rules} AlgebrinoSheets ${CMAKE_CURRENT_SOURCE_DIR}/sheets_bindings.cpp algebrino_runtime
+                       algebrino_model algebrino_checking)
 set(sheets_page ${CMAKE_BINARY_DIR}/algebrino-fiches.html)
 file(GLOB sheets_page_files ${CMAKE_CURRENT_SOURCE_DIR}/sheets/*)
 add_custom_command(

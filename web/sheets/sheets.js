@@ -217,6 +217,7 @@
   function refresh() {
     clearTimeout(pending);
     pending = null;
+    performance.mark("sheets-refresh"); // the wait after a change is over (bench/sheets.mjs)
     draw();
     document.body.dataset.drawing = "done";
   }

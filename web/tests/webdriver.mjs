@@ -41,6 +41,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 export async function launchWebKit(size = { width: 1100, height: 720 }) {
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", ["--port=" + port], { stdio: ["ignore", "ignore", "inherit"] });
+  // The driver goes with the test however it ends: left behind, it would hold the test's output
+  // open, and CTest would wait for it.
+  process.on("exit", () => driver.kill());
   const base = `http://127.0.0.1:${port}`;
   async function call(method, path, body) {
     const response = await fetch(base + path, {
