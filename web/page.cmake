@@ -135,14 +135,17 @@ add_test(NAME page_scorm COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/t
                                  ${CMAKE_CURRENT_BINARY_DIR}/scorm/screenshots $<TARGET_FILE:algebrino_screenshots>)
 set_tests_properties(page_scorm PROPERTIES FIXTURES_REQUIRED "web_npm;scorm_page" TIMEOUT 600 LABELS web)
 
-# cmake --build build --target web_screenshot: the README's picture of the page.
+# cmake --build build --target web_screenshot: the README's pictures of the pupils' page and of
+# the sheets page.
 add_custom_target(
   web_screenshot
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/npm_install.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/npm
   COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/screenshot.mjs ${web_modules} ${page} $<TARGET_FILE:web_oracle>
           ${PROJECT_SOURCE_DIR}/docs/web-page.png
+  COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/sheets_screenshot.mjs ${web_modules} ${sheets_page}
+          ${PROJECT_SOURCE_DIR}/docs/web-sheets.png
   DEPENDS algebrino_page web_oracle
-  COMMENT "Taking the picture of the web page in docs/"
+  COMMENT "Taking the pictures of the web pages in docs/"
   VERBATIM)
 # The same play in WebKit, the engine of the tablets' Safari.
 add_test(NAME play_webkit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/webkit_play.sh ${web_modules}
