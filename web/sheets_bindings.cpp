@@ -103,7 +103,8 @@ val Pages(val versions, bool withKey, double height, val rowsGiven)
     std::vector<PlannedSheet> planned;
     const auto length = versions["length"].as<unsigned>();
     for (unsigned i = 0; i < length; ++i)
-        planned.push_back({static_cast<LevelValue>(versions[i]["level"].as<int>()), versions[i]["exercises"].as<int>()});
+        planned.push_back(
+            {static_cast<LevelValue>(versions[i]["level"].as<int>()), versions[i]["exercises"].as<int>()});
     val pages = val::array();
     for (const PlannedPage& page : PlanPages(planned, withKey, height, rows)) {
         val exercises = val::array();
@@ -186,11 +187,13 @@ EMSCRIPTEN_BINDINGS(algebrino_sheets)
     emscripten::function("Versions", &Versions);
     emscripten::function("Rows", &Rows);
     emscripten::function("Pages", &Pages);
-    emscripten::function("TitleLine", +[](std::string title, bool key) { return algebrino::sheets::TitleLine(title, key); });
+    emscripten::function(
+        "TitleLine", +[](std::string title, bool key) { return algebrino::sheets::TitleLine(title, key); });
     emscripten::function("LevelAndNumber", &LevelAndNumberText);
     emscripten::function("ExerciseHeading", &algebrino::sheets::ExerciseHeading);
     emscripten::function("HighestFirstNumber", &HighestFirst);
-    emscripten::function("LevelRefusal", +[](std::string value) { return algebrino::sheets::LevelRefusal(value); });
+    emscripten::function(
+        "LevelRefusal", +[](std::string value) { return algebrino::sheets::LevelRefusal(value); });
     emscripten::function("NumberRefusal", &NumberRefusalText);
     emscripten::function("FirstNumberRefusal", &FirstNumberRefusalText);
     emscripten::function("PreviewLine", &algebrino::sheets::PreviewLine);
