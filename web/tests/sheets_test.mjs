@@ -125,6 +125,7 @@ const playwright = await loadPlaywright(modules);
 const browser = await launch(playwright);
 try {
   const { context, page, problems, requests } = await openSheets(browser);
+  check("axe-core: nothing wrong as the page opens", await axeAudit(modules, page, "à l'ouverture"));
 
   // The same sheets as the desktop program's, for a table of options.
   const highest = (versions) => 999999 - (versions - 1);
