@@ -42,14 +42,21 @@ wait_window() {
 
 shot() { "$import" -window root "$work/screen.png"; }
 
-# Takes screenshots until two in a row are the same, so that what is read is the settled
-# screen even on a busy machine (at most about three seconds).
+# Takes screenshots until three in a row are the same, so that what is read is the settled
+# screen even on a busy machine, where a program under the sanitizers may take more than a
+# tenth of a second to answer a click (at most about three seconds).
 settle() {
     "$import" -window root -depth 8 "rgb:$work/before.rgb"
+    local same=0
     for _ in $(seq 30); do
         sleep 0.1
         "$import" -window root -depth 8 "rgb:$work/after.rgb"
-        cmp -s "$work/before.rgb" "$work/after.rgb" && break
+        if cmp -s "$work/before.rgb" "$work/after.rgb"; then
+            same=$((same + 1))
+            [ "$same" -ge 2 ] && break
+        else
+            same=0
+        fi
         mv "$work/after.rgb" "$work/before.rgb"
     done
     shot

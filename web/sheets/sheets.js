@@ -283,6 +283,8 @@
       if (first) {
         field(first).focus();
         say("La fiche n'est pas imprimée : " + field(first + "-erreur").textContent);
+      } else {
+        say(pagesLine.textContent); // the key refused: the sheet is not made
       }
       return;
     }
