@@ -201,10 +201,34 @@ std::string LevelRefusal(std::string_view value)
     return "le niveau doit être 1, 2, 3 ou 4, pas « " + std::string(value) + " »";
 }
 
-std::string NumberRefusal(std::string_view what, long long low, long long high, std::string_view value)
+std::optional<long long> WholeNumber(std::string_view text, long long low, long long high)
 {
-    return std::string(what) + " doit être un nombre de " + std::to_string(low) + " à " + std::to_string(high) +
-           ", pas « " + std::string(value) + " »";
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+Taken TakeCount(Count count, std::string_view text)
+{
+    struct Range {
+        std::string_view what;
+        long long low, high;
+    };
+    const Range range = count == Count::Exercises  ? Range{"le nombre d'exercices", MinExercises, MaxExercises}
+                        : count == Count::Versions ? Range{"le nombre de versions", MinVersions, MaxVersions}
+                                                   : Range{"le numéro de fiche", MinSheetNumber, MaxSheetNumber};
+    if (const auto value = WholeNumber(text, range.low, range.high))
+        return {value, {}};
+    return {std::nullopt, std::string(range.what) + " doit être un nombre de " + std::to_string(range.low) + " à " +
+                              std::to_string(range.high) + ", pas « " + std::string(text) + " »"};
 }
 
 std::string FirstNumberRefusal(int versions, std::uint32_t number)

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -155,9 +156,19 @@ inline constexpr std::string_view Print = "&Imprimer…";
 inline constexpr std::string_view TitleTooLong =
     "Le titre ne peut pas être plus long : il doit tenir sur la ligne de titre.";
 std::string LevelRefusal(std::string_view value);
-// `what` counts something: "le nombre d'exercices doit être un nombre de 1 à 40, pas « 41 »".
-std::string NumberRefusal(std::string_view what, long long low, long long high, std::string_view value);
 std::string FirstNumberRefusal(int versions, std::uint32_t number);
+
+// A whole number written in decimal digits only (nine at most), within [low, high].
+std::optional<long long> WholeNumber(std::string_view text, long long low, long long high);
+
+// The numbers a teacher gives, each with its range, taken from what was typed: its value, or why
+// it is refused ("le nombre d'exercices doit être un nombre de 1 à 40, pas « 41 »").
+enum class Count { Exercises, Versions, SheetNumber };
+struct Taken {
+    std::optional<long long> value;
+    std::string refusal; // empty when taken
+};
+Taken TakeCount(Count count, std::string_view text);
 // The preview's line: "Aperçu : 10 pages, dont 5 de corrigé."
 std::string PreviewLine(int pages, int keyPages);
 

@@ -132,9 +132,17 @@ double HighestFirst(int versions)
     return HighestFirstNumber(versions);
 }
 
-std::string NumberRefusalText(std::string what, double low, double high, std::string value)
+// A count typed into a field ("Exercises", "Versions" or "SheetNumber"): {value} or {refusal}.
+val TakeCountText(std::string count, std::string text)
 {
-    return NumberRefusal(what, static_cast<long long>(low), static_cast<long long>(high), value);
+    const Taken taken = TakeCount(count == "Exercises"  ? Count::Exercises
+                                  : count == "Versions" ? Count::Versions
+                                                        : Count::SheetNumber,
+                                  text);
+    val result = val::object();
+    result.set("value", taken.value ? val(static_cast<double>(*taken.value)) : val::null());
+    result.set("refusal", taken.refusal);
+    return result;
 }
 
 std::string FirstNumberRefusalText(int versions, double number)
@@ -194,7 +202,7 @@ EMSCRIPTEN_BINDINGS(algebrino_sheets)
     emscripten::function("HighestFirstNumber", &HighestFirst);
     emscripten::function(
         "LevelRefusal", +[](std::string value) { return algebrino::sheets::LevelRefusal(value); });
-    emscripten::function("NumberRefusal", &NumberRefusalText);
+    emscripten::function("TakeCount", &TakeCountText);
     emscripten::function("FirstNumberRefusal", &FirstNumberRefusalText);
     emscripten::function("PreviewLine", &algebrino::sheets::PreviewLine);
     emscripten::function("Constants", &Constants);

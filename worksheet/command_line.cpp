@@ -15,29 +15,13 @@ namespace algebrino::worksheet {
 
 namespace {
 
-// A whole number written in decimal digits only, within [low, high].
-std::optional<long long> WholeNumber(const QString& text, long long low, long long high)
+// A count option's value taken into `field`, or why it is refused.
+template <typename Field> QString TakeNumber(const QString& value, sheets::Count count, Field& field)
 {
-    if (text.isEmpty() || text.size() > 9)
-        return std::nullopt;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    const long long value = text.toLongLong();
-    if (value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-// A number option's value taken into `field` when it is a whole number within [low, high]; the
-// refusal names what it counts.
-template <typename Field>
-QString TakeNumber(const QString& value, long long low, long long high, Field& field, const QString& what)
-{
-    const auto number = WholeNumber(value, low, high);
-    if (!number)
-        return QString::fromStdString(sheets::NumberRefusal(what.toStdString(), low, high, value.toStdString()));
-    field = static_cast<Field>(*number);
+    const sheets::Taken taken = sheets::TakeCount(count, value.toStdString());
+    if (!taken.value)
+        return QString::fromStdString(taken.refusal);
+    field = static_cast<Field>(*taken.value);
     return {};
 }
 
@@ -62,7 +46,7 @@ const std::vector<Option>& Options()
          {QStringLiteral("le niveau des exercices, de 1 à 4 (1 par défaut) :"),
           QStringLiteral("1 et 2 un produit, 3 et 4 deux ; 2 et 4 avec des nombres négatifs")},
          [](const QString& value, CommandLine& line) {
-             if (const auto level = WholeNumber(value, 1, 4)) {
+             if (const auto level = sheets::WholeNumber(value.toStdString(), 1, 4)) {
                  line.request.level = static_cast<LevelValue>(*level);
                  return QString();
              }
@@ -75,8 +59,7 @@ const std::vector<Option>& Options()
               .arg(MaxExercises)
               .arg(DefaultExercises)},
          [](const QString& value, CommandLine& line) {
-             return TakeNumber(value, MinExercises, MaxExercises, line.request.exercises,
-                               QStringLiteral("le nombre d'exercices"));
+             return TakeNumber(value, sheets::Count::Exercises, line.request.exercises);
          }},
         {QStringLiteral("--corrige"),
          {},
@@ -102,8 +85,7 @@ const std::vector<Option>& Options()
           QStringLiteral("(sans lui, un numéro est tiré au hasard)")},
          [](const QString& value, CommandLine& line) {
              line.numberGiven = true;
-             return TakeNumber(value, MinSheetNumber, MaxSheetNumber, line.request.number,
-                               QStringLiteral("le numéro de fiche"));
+             return TakeNumber(value, sheets::Count::SheetNumber, line.request.number);
          }},
         {QStringLiteral("--versions"),
          QStringLiteral("N"),
@@ -112,8 +94,7 @@ const std::vector<Option>& Options()
               .arg(MaxVersions),
           QStringLiteral("à partir du numéro de la fiche, puis leurs corrigés dans le même ordre")},
          [](const QString& value, CommandLine& line) {
-             return TakeNumber(value, MinVersions, MaxVersions, line.request.versions,
-                               QStringLiteral("le nombre de versions"));
+             return TakeNumber(value, sheets::Count::Versions, line.request.versions);
          },
          QStringLiteral(", chacun avec le numéro de sa fiche ; chaque version est la fiche que son numéro donne seul")},
         {QStringLiteral("--pdf"),

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,40 @@ TEST(PlanPages, PutsTheVersionsThenTheirKeysAndCutsNoExercise)
     EXPECT_EQ(PageNumber(pages[6]), "Corrigé – page 1 sur 3");
     // One product takes less room: more exercises on a page.
     EXPECT_GT(PlanPages({{1, 7}}, false, height, rows).front().exercises.size(), 3u);
+}
+
+TEST(TakeCount, TakesWholeNumbersInTheirRangeAndSaysWhyItRefusesTheRest)
+{
+    struct Case {
+        Count count;
+        const char* text;
+        std::optional<long long> value;
+    } const cases[] = {
+        {Count::Exercises, "1", 1},
+        {Count::Exercises, "40", 40},
+        {Count::Exercises, "0", {}},
+        {Count::Exercises, "41", {}},
+        {Count::Exercises, "007", 7},
+        {Count::Exercises, "", {}},
+        {Count::Exercises, " 7", {}},
+        {Count::Exercises, "+7", {}},
+        {Count::Exercises, "7.0", {}},
+        {Count::Exercises, "٧", {}},
+        {Count::Versions, "40", 40},
+        {Count::Versions, "41", {}},
+        {Count::SheetNumber, "999999", 999999},
+        {Count::SheetNumber, "1000000", {}},
+        {Count::SheetNumber, "0000000001", {}},
+    };
+    for (const Case& c : cases) {
+        const Taken taken = TakeCount(c.count, c.text);
+        EXPECT_EQ(taken.value, c.value) << c.text;
+        EXPECT_EQ(taken.refusal.empty(), c.value.has_value()) << c.text;
+    }
+    EXPECT_EQ(TakeCount(Count::Exercises, "41").refusal,
+              "le nombre d'exercices doit être un nombre de 1 à 40, pas « 41 »");
+    EXPECT_EQ(TakeCount(Count::SheetNumber, "x").refusal,
+              "le numéro de fiche doit être un nombre de 1 à 999999, pas « x »");
 }
 
 } // namespace

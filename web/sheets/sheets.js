@@ -105,26 +105,20 @@
     setTimeout(() => (status.textContent = text), 50);
   }
 
-  // A whole number written in decimal digits only, within [low, high], as the command line takes it.
-  function wholeNumber(text, low, high) {
-    if (!/^\d{1,9}$/.test(text)) return null;
-    const n = Number(text);
-    return n >= low && n <= high ? n : null;
-  }
-
-  // The request the fields make, with a refusal for each field whose value is refused.
+  // The request the fields make, with a refusal for each field whose value is refused: the
+  // numbers taken as the command line takes them.
   function request() {
     const refusals = {};
-    const exercisesText = field("nombre").value;
-    const exercises = wholeNumber(exercisesText, C.MinExercises, C.MaxExercises);
-    if (exercises === null) refusals.nombre = rules.NumberRefusal("le nombre d'exercices", C.MinExercises, C.MaxExercises, exercisesText);
-    const versionsText = field("versions").value;
-    const versions = wholeNumber(versionsText, C.MinVersions, C.MaxVersions);
-    if (versions === null) refusals.versions = rules.NumberRefusal("le nombre de versions", C.MinVersions, C.MaxVersions, versionsText);
-    const numberText = field("numero").value;
-    const number = wholeNumber(numberText, C.MinSheetNumber, C.MaxSheetNumber);
-    if (number === null) refusals.numero = rules.NumberRefusal("le numéro de fiche", C.MinSheetNumber, C.MaxSheetNumber, numberText);
-    else if (versions !== null && number > rules.HighestFirstNumber(versions)) refusals.numero = rules.FirstNumberRefusal(versions, number);
+    const take = (id, count) => {
+      const taken = rules.TakeCount(count, field(id).value);
+      if (taken.value === null) refusals[id] = taken.refusal;
+      return taken.value;
+    };
+    const exercises = take("nombre", "Exercises");
+    const versions = take("versions", "Versions");
+    const number = take("numero", "SheetNumber");
+    if (number !== null && versions !== null && number > rules.HighestFirstNumber(versions))
+      refusals.numero = rules.FirstNumberRefusal(versions, number);
     return {
       level: Number(field("niveau").value),
       exercises,
@@ -268,7 +262,7 @@
   }
 
   function newNumber() {
-    const versions = wholeNumber(field("versions").value, C.MinVersions, C.MaxVersions) ?? C.MinVersions;
+    const versions = rules.TakeCount("Versions", field("versions").value).value ?? C.MinVersions;
     const highest = rules.HighestFirstNumber(versions);
     const draw = new Uint32Array(1);
     crypto.getRandomValues(draw);
