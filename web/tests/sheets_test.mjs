@@ -12,7 +12,7 @@
 //   to their field and to a screen reader, and nothing is printed;
 // - a teacher at the keyboard only: Tab through the fields, access keys, typing, Space, Enter;
 // - axe-core finds nothing in any state; the page makes no request, keeps nothing, and weighs
-//   500 KB at most.
+//   500 KB at most; without JavaScript or WebAssembly it says so, in French.
 // "webkit" after the arguments: WebKit (Debian's WebKitWebDriver and MiniBrowser, on a display)
 // shows the same statements in its preview.
 //
@@ -279,6 +279,28 @@ try {
   check("and keeps nothing", kept.cookies.length === 0 && kept.origins.length === 0, JSON.stringify(kept));
   check("no page error, no console message", problems.length === 0, problems.slice(0, 5).join("; "));
   await context.close();
+
+  // Where it cannot run, it says why, in French: JavaScript off; WebAssembly missing (a hardened
+  // browser, as with Chromium's JIT off).
+  {
+    const context = await browser.newContext({ locale: "fr-FR", javaScriptEnabled: false });
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(pageFile).href);
+    const said = await page.locator("noscript p, p.erreur").first().innerText().catch(() => "");
+    check("without JavaScript the page says it needs it", said.includes("Cette page a besoin de JavaScript"), said);
+    await context.close();
+  }
+  const jitless = await launch(playwright, ["--js-flags=--jitless"]);
+  try {
+    const page = await (await jitless.newContext({ locale: "fr-FR" })).newPage();
+    await page.goto(pathToFileURL(pageFile).href);
+    await page.waitForSelector("body[data-ready=unavailable]", { state: "attached", timeout: 5000 }).catch(() => {});
+    const said = await page.locator("#etat").innerText();
+    const wasm = await page.evaluate(() => typeof WebAssembly);
+    check("without WebAssembly the page says it needs it", wasm === "undefined" && said.includes("elle a besoin de WebAssembly"), `${wasm}: « ${said} »`);
+  } finally {
+    await jitless.close();
+  }
 } finally {
   await browser.close();
 }
