@@ -22,7 +22,7 @@ import { execFileSync, spawnSync } from "node:child_process";
 import { mkdirSync, readFileSync, rmSync, statSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { axeAudit, check, endChecks, launch, loadPlaywright } from "./browser.mjs";
+import { axeAudit, check, contrast, endChecks, launch, loadPlaywright } from "./browser.mjs";
 import { launchWebKit } from "./webdriver.mjs";
 
 const [modules, pageFile, fiches, outputDir, engine = "chromium"] = process.argv.slice(2);
@@ -279,6 +279,68 @@ try {
   check("and keeps nothing", kept.cookies.length === 0 && kept.origins.length === 0, JSON.stringify(kept));
   check("no page error, no console message", problems.length === 0, problems.slice(0, 5).join("; "));
   await context.close();
+
+  // On a phone held upright, a tablet, a window zoomed to 200 % and in forced colours: every
+  // field and button within the screen's width (the pages scroll in their own frame), none
+  // smaller than a finger's target, axe-core content; a title composed by an input method.
+  for (const [name, options] of [
+    ["a phone upright", { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+    ["a tablet upright", { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+    ["a window zoomed to 200 %", { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 }],
+    ["forced colours", { forcedColors: "active", colorScheme: "dark" }],
+  ]) {
+    const { context, page, problems } = await openSheets(browser, options);
+    const reach = await page.evaluate(() => {
+      const width = document.documentElement.clientWidth;
+      const controls = [...document.querySelectorAll("#reglages input, #reglages select, #reglages button")].map((e) => {
+        const r = e.getBoundingClientRect();
+        return { id: e.id, left: r.left, right: r.right, width: r.width, height: r.height };
+      });
+      return { width, scroll: document.documentElement.scrollWidth, controls };
+    });
+    const out = reach.controls.filter((c) => c.left < 0 || c.right > reach.width || c.width < 24 || c.height < 24);
+    check(`${name}: no sideways scrolling, every control within reach`, reach.scroll <= reach.width && out.length === 0, JSON.stringify({ scroll: reach.scroll, width: reach.width, out }));
+    if (options.forcedColors) {
+      await page.getByLabel("Avec le corrigé, sur des pages à part").check();
+      await drawn(page);
+      const frame = await page.evaluate(() => getComputedStyle(document.querySelector(".page .case")).borderTopColor);
+      const text = await page.evaluate(() => getComputedStyle(document.querySelector(".page")).color);
+      check("forced colours: the boxes framed in the text's colour", frame === text, `${frame} / ${text}`);
+    }
+    if (!options.forcedColors) {
+      check(`${name}: axe-core finds nothing`, await axeAudit(modules, page, name));
+    } else {
+      // axe-core judges contrast on the author's colours, which forced colours replace: the
+      // colours the browser draws the texts in are measured instead.
+      const pairs = await page.evaluate(() => {
+        const rgb = (c) => c.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number);
+        const backgroundOf = (e) => {
+          for (; e; e = e.parentElement) {
+            const c = getComputedStyle(e).backgroundColor;
+            if (!/rgba\(.*, 0\)$/.test(c) && c !== "transparent") return rgb(c);
+          }
+          return [255, 255, 255];
+        };
+        return [...document.querySelectorAll("#reglages h1, #reglages p, #reglages label, #pages, .page .t")]
+          .filter((e) => e.textContent.trim() && getComputedStyle(e).display !== "none")
+          .map((e) => ({ text: e.textContent.slice(0, 30), fg: rgb(getComputedStyle(e).color), bg: backgroundOf(e) }));
+      });
+      const weak = pairs.filter((p) => contrast(p.fg, p.bg) < 4.5);
+      check(`${name}: every text drawn at 4.5:1 or more`, pairs.length > 20 && weak.length === 0, JSON.stringify(weak.slice(0, 3)));
+    }
+    if (name === "a phone upright") {
+      const cdp = await context.newCDPSession(page);
+      await page.getByLabel("Titre").fill("");
+      await page.getByLabel("Titre").focus();
+      for (const text of ["C", "Co", "Contr", "Contrôle"]) await cdp.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+      await cdp.send("Input.insertText", { text: "Contrôle" });
+      await drawn(page);
+      const shown = await page.locator(".page .titre").first().textContent();
+      check("a title composed by an input method is taken whole, and titles the pages", (await page.getByLabel("Titre").inputValue()) === "Contrôle" && shown === "Contrôle", shown);
+    }
+    check(`${name}: no page error`, problems.length === 0, problems.slice(0, 3).join("; "));
+    await context.close();
+  }
 
   // Where it cannot run, it says why, in French: JavaScript off; WebAssembly missing (a hardened
   // browser, as with Chromium's JIT off).
