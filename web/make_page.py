@@ -295,6 +295,20 @@ def page_arguments(doc):
     return parser.parse_args()
 
 
+def write_page(args, edition, template, icon, style, licences, scripts):
+    """A page: its `scripts` ({part: text}, in the page's order), style and icon put into its
+    template, with the policy that lets only them run, its notice and its fonts' licences."""
+    parts = {
+        "NOTICE": licence_notice(edition, args.version, args.source_address, licences),
+        "CSP": html.escape(policy(list(scripts.values()), style)),
+        "ICON": icon,
+        "STYLE": style,
+        "LICENCES": "".join("<pre>%s</pre>" % html.escape(text) for _, text in licences),
+        **scripts,
+    }
+    fill(Path(template).read_text(encoding="utf-8"), parts, args.output)
+
+
 def main():
     args = page_arguments(__doc__)
     source = Path(args.source_dir)
@@ -322,22 +336,8 @@ def main():
     rules_script = Path(args.rules).read_text(encoding="utf-8")
     board_script = "\n".join((page / name).read_text(encoding="utf-8") for name in BOARD_SCRIPTS)
     style = faces + "\n" + (page / "board.css").read_text(encoding="utf-8")
-    csp = policy([form_script, rules_script, board_script], style)
-    notice = licence_notice("édition web", args.version, args.source_address, licences)
-    licence_block = "".join("<pre>%s</pre>" % html.escape(text) for _, text in licences)
-
-    template = (page / "algebrino.html.in").read_text(encoding="utf-8")
-    parts = {
-        "NOTICE": notice,
-        "CSP": html.escape(csp),
-        "ICON": icon,
-        "STYLE": style,
-        "FORM": form_script,
-        "RULES": rules_script,
-        "BOARD": board_script,
-        "LICENCES": licence_block,
-    }
-    fill(template, parts, args.output)
+    scripts = {"FORM": form_script, "RULES": rules_script, "BOARD": board_script}
+    write_page(args, "édition web", page / "algebrino.html.in", icon, style, licences, scripts)
 
 
 if __name__ == "__main__":

@@ -13,11 +13,10 @@ and style into one HTML file whose Content-Security-Policy lets nothing be fetch
                         --version 1.0.0 --output algebrino-fiches.html
 """
 
-import html
 import json
 from pathlib import Path
 
-from make_page import data_uri, fill, font_faces, licence_notice, page_arguments, policy, read_form
+from make_page import data_uri, font_faces, page_arguments, read_form, write_page
 
 # The sheets' family and its styles: statements and keys in italics, the title and the headings
 # in bold, the rest upright.
@@ -37,21 +36,8 @@ def main():
     rules_script = Path(args.rules).read_text(encoding="utf-8")
     sheets_script = (sheets / "sheets.js").read_text(encoding="utf-8")
     style = faces + "\n" + (sheets / "sheets.css").read_text(encoding="utf-8")
-    csp = policy([form_script, rules_script, sheets_script], style)
-    notice = licence_notice("fiches, édition web", args.version, args.source_address, licences)
-    template = (sheets / "algebrino-fiches.html.in").read_text(encoding="utf-8")
-    parts = {
-        "NOTICE": notice,
-        "CSP": html.escape(csp),
-        "ICON": icon,
-        "STYLE": style,
-        "FORM": form_script,
-        "RULES": rules_script,
-        "SHEETS": sheets_script,
-        "LICENCES": "".join("<pre>%s</pre>" % html.escape(text) for _, text in licences),
-    }
-    fill(template, parts, args.output)
-
+    scripts = {"FORM": form_script, "RULES": rules_script, "SHEETS": sheets_script}
+    write_page(args, "fiches, édition web", sheets / "algebrino-fiches.html.in", icon, style, licences, scripts)
 
 if __name__ == "__main__":
     main()
