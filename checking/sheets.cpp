@@ -123,8 +123,9 @@ SheetRows LayRows(const std::vector<FormControl>& form)
         for (const RowItem& item : window[r]) {
             const bool narrow = Narrow(item, unit);
             const double width = narrow ? MinBoxWidth : item.width * unit;
+            const double points = item.box != 0 ? 0 : item.height > 30 ? 18 : 13;
             rows.rows[r].push_back({item.box, item.symbol, (item.x - left) * unit + moved, item.y * full, width,
-                                    item.height * full, item.twoProductsOnly});
+                                    item.height * full, item.twoProductsOnly, points});
             if (narrow)
                 moved += MinBoxWidth - item.width * unit;
         }

@@ -76,6 +76,13 @@ inline constexpr double TitleGap = 4;     // between the title and the level and
 inline constexpr double MinBoxWidth = 7;  // room for a sign written by hand
 inline constexpr double TitlePoints = 14; // the title's size (bold), and the level and number's
 inline constexpr double LevelPoints = 11;
+inline constexpr double FooterPoints = 9;  // "Page i sur n"
+inline constexpr double HeadingWidth = 28; // "Exercice n" (bold), from the left
+inline constexpr double HeadingPoints = 11;
+inline constexpr double StatementLeft = 30; // the statement (italics), after it
+inline constexpr double StatementPoints = 15;
+inline constexpr double KeyPoints = 12; // a key's text (italics), made smaller where it would not fit
+inline constexpr double KeyRoom = 0.8;  // what it leaves of its box's width
 
 // A control of the pupil's window as its description gives it: name, place, caption (UTF-8).
 struct FormControl {
@@ -91,6 +98,7 @@ struct RowItem {
     std::string symbol;
     double x = 0, y = 0, width = 0, height = 0;
     bool twoProductsOnly = false;
+    double points = 0; // a symbol's size: the tall parentheses larger
 };
 
 // The four rows as the pupil's program opens them, and the height from one row's top to the

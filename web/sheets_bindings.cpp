@@ -80,13 +80,13 @@ val Rows(val controls)
             out.set("width", item.width);
             out.set("height", item.height);
             out.set("twoProductsOnly", item.twoProductsOnly);
+            out.set("points", item.points);
             items.call<void>("push", out);
         }
         rows.call<void>("push", items);
     }
     val result = val::object();
     result.set("pitch", laid.pitch);
-    result.set("unit", laid.unit);
     result.set("rows", rows);
     result.set("blockHeights", val::array());
     for (int level = 1; level <= 4; ++level)
@@ -162,6 +162,13 @@ val Constants()
     c.set("TitleGap", TitleGap);
     c.set("TitlePoints", TitlePoints);
     c.set("LevelPoints", LevelPoints);
+    c.set("FooterPoints", FooterPoints);
+    c.set("HeadingWidth", HeadingWidth);
+    c.set("HeadingPoints", HeadingPoints);
+    c.set("StatementLeft", StatementLeft);
+    c.set("StatementPoints", StatementPoints);
+    c.set("KeyPoints", KeyPoints);
+    c.set("KeyRoom", KeyRoom);
     c.set("MinExercises", MinExercises);
     c.set("MaxExercises", MaxExercises);
     c.set("DefaultExercises", DefaultExercises);

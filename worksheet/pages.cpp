@@ -152,7 +152,7 @@ public:
     void FittedText(const QRectF& mm, const QString& text, QFont font)
     {
         const QFontMetricsF metrics(font, &device_);
-        const qreal room = (mm.width() - 0.8) * scale_;
+        const qreal room = (mm.width() - KeyRoom) * scale_;
         const qreal needed = metrics.horizontalAdvance(text);
         if (needed > room)
             font.setPointSizeF(font.pointSizeF() * room / needed);
@@ -183,17 +183,18 @@ void PaintHeader(PagePainter& page, const QSizeF& paper, const Sheet& sheet, con
               TitleLine(sheet.request.title, planned.key), TitleFont(), Qt::AlignLeft | Qt::AlignVCenter);
     page.Rule(HeaderHeight - 3, paper.width());
     page.Text({0, paper.height() - FooterHeight + 2, paper.width(), FooterHeight - 2}, Text(PageNumber(planned)),
-              PageFont(9), Qt::AlignCenter);
+              PageFont(FooterPoints), Qt::AlignCenter);
 }
 
 void PaintExercise(PagePainter& page, const QSizeF& paper, const Sheet& sheet, int index, bool key, qreal top)
 {
     const SheetExercise& exercise = sheet.exercises[static_cast<std::size_t>(index)];
     const bool two = HasTwoProducts(sheet.request.level);
-    page.Text({0, top, 28, HeadingHeight}, Text(ExerciseHeading(index)), PageFont(11, true),
+    page.Text({0, top, HeadingWidth, HeadingHeight}, Text(ExerciseHeading(index)), PageFont(HeadingPoints, true),
               Qt::AlignLeft | Qt::AlignVCenter);
-    page.Text({30, top, paper.width() - 30, HeadingHeight}, QString::fromStdString(exercise.statement),
-              StatementFont(15), Qt::AlignLeft | Qt::AlignVCenter);
+    page.Text({StatementLeft, top, paper.width() - StatementLeft, HeadingHeight},
+              QString::fromStdString(exercise.statement), StatementFont(StatementPoints),
+              Qt::AlignLeft | Qt::AlignVCenter);
     for (int row = 0; row < RowCount(sheet.request.level); ++row) {
         const qreal rowTop = top + HeadingHeight + row * Rows().pitch;
         for (const RowItem& item : SheetRow(row + 1)) {
@@ -201,14 +202,13 @@ void PaintExercise(PagePainter& page, const QSizeF& paper, const Sheet& sheet, i
                 continue;
             const QRectF place = item.place.translated(0, rowTop);
             if (item.box == 0) {
-                page.Text(place, item.symbol, PageFont(item.place.height() > 30 * Rows().unit ? 18 : 13),
-                          Qt::AlignCenter);
+                page.Text(place, item.symbol, PageFont(item.points), Qt::AlignCenter);
                 continue;
             }
             page.Box(place);
             if (key)
                 page.FittedText(place, QString::fromStdString(exercise.key.Box[static_cast<std::size_t>(item.box)]),
-                                StatementFont(12));
+                                StatementFont(KeyPoints));
         }
     }
 }
@@ -257,7 +257,7 @@ const std::vector<RowItem>& SheetRow(int row)
         for (std::size_t r = 0; r < 4; ++r)
             for (const sheets::RowItem& item : Rows().rows[r])
                 made[r].push_back({item.box, Text(item.symbol), QRectF(item.x, item.y, item.width, item.height),
-                                   item.twoProductsOnly});
+                                   item.twoProductsOnly, item.points});
         return made;
     }();
     if (row < 1 || row > 4)

@@ -51,6 +51,7 @@ struct RowItem {
     QString symbol;
     QRectF place;
     bool twoProductsOnly = false;
+    qreal points = 0; // a symbol's size
 };
 const std::vector<RowItem>& SheetRow(int row);
 using sheets::MinBoxWidth;

@@ -162,16 +162,16 @@
       page.style.height = mm(printable);
       paper.appendChild(page);
       page.append(
-        part("t titre", 0, 0, C.RowsWidth - levelWidth - C.TitleGap, C.HeaderHeight - 4, rules.TitleLine(r.title, planned.key)),
-        part("t niveau", C.RowsWidth - levelWidth - 1, 0, levelWidth + 1, C.HeaderHeight - 4, level),
+        part("t titre", 0, 0, C.RowsWidth - levelWidth - C.TitleGap, C.HeaderHeight - 4, rules.TitleLine(r.title, planned.key), `font-size:${C.TitlePoints}pt`),
+        part("t niveau", C.RowsWidth - levelWidth - 1, 0, levelWidth + 1, C.HeaderHeight - 4, level, `font-size:${C.LevelPoints}pt`),
         part("regle", 0, C.HeaderHeight - 3, C.RowsWidth, 0),
       );
       planned.exercises.forEach((index, k) => {
         const top = C.HeaderHeight + k * block;
         const exercise = version.exercises[index];
         page.append(
-          part("t exercice", 0, top, 28, C.HeadingHeight, rules.ExerciseHeading(index)),
-          part("t consigne", 30, top, C.RowsWidth - 30, C.HeadingHeight, exercise.statement),
+          part("t exercice", 0, top, C.HeadingWidth, C.HeadingHeight, rules.ExerciseHeading(index), `font-size:${C.HeadingPoints}pt`),
+          part("t consigne", C.StatementLeft, top, C.RowsWidth - C.StatementLeft, C.HeadingHeight, exercise.statement, `font-size:${C.StatementPoints}pt`),
         );
         for (let row = 0; row < (two ? 4 : 2); ++row) {
           const rowTop = top + C.HeadingHeight + row * rows.pitch;
@@ -179,20 +179,21 @@
             if (item.twoProductsOnly && !two) continue;
             const at = [item.x, rowTop + item.y, item.width, item.height];
             if (item.box === 0) {
-              page.appendChild(part("t symbole", ...at, item.symbol, `font-size:${item.height > 30 * rows.unit ? 18 : 13}pt`));
+              page.appendChild(part("t symbole", ...at, item.symbol, `font-size:${item.points}pt`));
             } else if (!planned.key) {
               page.appendChild(part("case", ...at));
             } else {
               // The key's text fits its box: its font made smaller where it would not.
               const text = exercise.key[item.box];
-              const needed = textWidth(text, `italic 12pt ${Font}`);
-              const size = needed > item.width - 0.8 ? (12 * (item.width - 0.8)) / needed : 12;
+              const needed = textWidth(text, `italic ${C.KeyPoints}pt ${Font}`);
+              const room = item.width - C.KeyRoom;
+              const size = needed > room ? (C.KeyPoints * room) / needed : C.KeyPoints;
               page.appendChild(part("case t cle", ...at, text, `font-size:${Math.round(size * 100) / 100}pt`));
             }
           }
         }
       });
-      page.appendChild(part("t pied", 0, printable - C.FooterHeight + 2, C.RowsWidth, C.FooterHeight - 2, planned.footer));
+      page.appendChild(part("t pied", 0, printable - C.FooterHeight + 2, C.RowsWidth, C.FooterHeight - 2, planned.footer, `font-size:${C.FooterPoints}pt`));
       made.appendChild(paper);
     }
     return { pages: made, count: plan.length, keyPages: plan.filter((p) => p.key).length };
@@ -317,7 +318,7 @@
       rules = this;
       C = rules.Constants();
       // The widths are measured in the sheets' own font: once it is there.
-      const faces = [titleFont(), levelFont(), `italic 12pt ${Font}`, `bold 11pt ${Font}`];
+      const faces = [titleFont(), levelFont(), `italic ${C.KeyPoints}pt ${Font}`, `bold ${C.HeadingPoints}pt ${Font}`];
       Promise.all(faces.map((face) => document.fonts.load(face))).then(start);
     },
   });
