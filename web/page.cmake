@@ -126,9 +126,9 @@ set_tests_properties(scorm PROPERTIES FIXTURES_REQUIRED web_npm FIXTURES_SETUP s
 add_test(NAME sheets COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/sheets_test.mjs ${web_modules} ${sheets_page}
                              $<TARGET_FILE:algebrino-fiches> ${CMAKE_CURRENT_BINARY_DIR}/sheets)
 set_tests_properties(sheets PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
-add_test(NAME sheets_webkit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/with_display.sh ${ALGEBRINO_NODE}
-                                    ${CMAKE_CURRENT_SOURCE_DIR}/tests/sheets_test.mjs ${web_modules} ${sheets_page}
-                                    $<TARGET_FILE:algebrino-fiches> ${CMAKE_CURRENT_BINARY_DIR}/sheets-webkit webkit)
+add_test(NAME sheets_webkit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/webkit.sh ${ALGEBRINO_NODE}
+                               ${CMAKE_CURRENT_SOURCE_DIR}/tests/sheets_test.mjs ${web_modules} ${sheets_page}
+                               $<TARGET_FILE:algebrino-fiches> ${CMAKE_CURRENT_BINARY_DIR}/sheets-webkit webkit)
 set_tests_properties(sheets_webkit PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
 add_test(NAME page_scorm COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/page_test.mjs ${web_modules}
                                  ${CMAKE_CURRENT_BINARY_DIR}/scorm/index.html ${PROJECT_SOURCE_DIR}/window/form1.ui

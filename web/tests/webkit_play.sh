@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The play test in WebKit, the engine of Safari: Debian's WebKitWebDriver drives its MiniBrowser
-# on a virtual X display of the test's own.
+# on a virtual X display of the test's own (webkit.sh).
 #   webkit_play.sh NODE_MODULES PAGE ORACLE OUTPUT_DIR [phone|tablet]
 set -euo pipefail
 here=$(dirname "$0")
-bash "$here/with_display.sh" node "$here/play_test.mjs" "${@:1:4}" webkit "${@:5}"
+exec bash "$here/webkit.sh" node "$here/play_test.mjs" "${@:1:4}" webkit "${@:5}"
