@@ -183,9 +183,11 @@ async function act(action, onPage) {
     failure = `after ${JSON.stringify(action)}: announced ${JSON.stringify(board.announced.slice(announcedBefore))}, expected ${JSON.stringify(announcement)}`;
   }
   // The page gives a box the focus once the browser shows it, and takes a button away once that
-  // focus has been told: the board must come to the model's within a second.
+  // focus has been told (two waits of 200 ms): the board must come to the model's within three
+  // seconds, which a loaded machine's timers need (seen: more than 1.5 s, with seven browsers on
+  // two cores).
   if (!failure) {
-    const settled = Date.now() + 1500;
+    const settled = Date.now() + 3000;
     for (;;) {
       failure = compare(await readBoard(page), model, action);
       if (!failure || Date.now() > settled) break;
