@@ -4,7 +4,9 @@
 // The web page in Chromium, headless, at the desktop's size and on a phone (412 x 915, touch, a
 // mobile viewport), on this machine's processor and slowed six times as a low-end phone's:
 // - from opening the file to the board ready, beside its floor: the same board saved as a page
-//   without scripts, opened to its DOMContentLoaded;
+//   without scripts, opened to its DOMContentLoaded; and each of the two to its first paint (the
+//   page's mark comes after a style and layout of the board, the floor's DOMContentLoaded before
+//   them);
 // - "Nouvelle consigne" to the first statement drawn;
 // - "Valider" on a full two-product row to the repainted frame, beside its floor: a click on a
 //   button without a handler, to the repainted frame.
@@ -62,16 +64,31 @@ async function staticBoard(screen) {
   return file;
 }
 
+// The first contentful paint of the page in `page`, on its clock.
+const firstPaint = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((resolve) =>
+        new PerformanceObserver((list, observer) => {
+          const entry = list.getEntriesByName("first-contentful-paint")[0];
+          if (!entry) return;
+          observer.disconnect();
+          resolve(entry.startTime);
+        }).observe({ type: "paint", buffered: true }),
+      ),
+  );
+
 const figures = {};
 for (const screen of Object.keys(Screens)) {
   const floorFile = await staticBoard(screen);
   for (const slowdown of [1, 6]) {
-    const t = { ready: [], floor: [], first: [], valider: [], noop: [] };
+    const t = { ready: [], floor: [], painted: [], floorPainted: [], first: [], valider: [], noop: [] };
     for (let run = 0; run < runs; ++run) {
       {
         const { context, page } = await newPage(screen, slowdown);
         await page.goto(pathToFileURL(floorFile).href);
         t.floor.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd));
+        t.floorPainted.push(await firstPaint(page));
         await context.close();
       }
       const { context, page } = await newPage(screen, slowdown);
@@ -106,6 +123,10 @@ for (const screen of Object.keys(Screens)) {
         return { ready: performance.getEntriesByName("board-ready")[0].startTime, statement, valider, noop };
       });
       t.ready.push(times.ready);
+      // The page draws nothing before its board is built: its first paint is the board's.
+      const painted = await firstPaint(page);
+      if (painted < times.ready) throw new Error(`the page painted at ${painted} ms, before its board was ready`);
+      t.painted.push(painted);
       t.first.push(times.statement);
       t.valider.push(times.valider);
       t.noop.push(times.noop);

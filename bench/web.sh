@@ -4,7 +4,7 @@
 
 # Measures the web page in the system's Chromium, at the desktop's size and on a phone, on this
 # machine's processor and slowed six times: the page opened from disk to its board ready beside
-# the same board saved without scripts, "Nouvelle consigne" to the first statement drawn,
+# the same board saved without scripts, and both to their first paint, "Nouvelle consigne" to the first statement drawn,
 # "Valider" to the repainted frame beside a click that does nothing. Writes the section "The web
 # page in Chromium" of docs/performance.md.
 #   bench/web.sh          (RUNS=11 by default)
@@ -27,7 +27,7 @@ for screen in desktop phone; do
         speed="this processor"
         [ "$slowdown" = 6 ] && speed="slowed 6 ×"
         key="$screen-$slowdown"
-        rows+="| $name, $speed | $(cell "$key" ready) | $(cell "$key" floor) | $(cell "$key" first) | $(cell "$key" valider) | $(cell "$key" noop) |"$'\n'
+        rows+="| $name, $speed | $(cell "$key" ready) | $(cell "$key" floor) | $(cell "$key" painted) | $(cell "$key" floorPainted) | $(cell "$key" first) | $(cell "$key" valider) | $(cell "$key" noop) |"$'\n'
     done
 done
 
@@ -40,11 +40,12 @@ section=$(
 $runs openings in milliseconds (min–max), on the page's own clock, one frame after the change;
 the processor slowed by Chromium's own throttling for a low-end phone. Each figure beside its
 floor, measured in the same run: the opening beside the same board saved as a page without
-scripts (to its DOMContentLoaded), "Valider" on a full two-product row (ten boxes judged, pink,
+scripts (to its DOMContentLoaded, which comes before its style and layout, where the page's
+mark comes after them), then both to their first paint; "Valider" on a full two-product row (ten boxes judged, pink,
 the owl's message) beside a click on a button that does nothing.
 
-| where | opened to the board ready | floor: the saved board | "Nouvelle consigne" to the statement drawn | "Valider" to the repainted frame | floor: a click that does nothing |
-|---|---|---|---|---|---|
+| where | opened to the board ready | floor: the saved board | the page to its first paint | floor: the saved board to its first paint | "Nouvelle consigne" to the statement drawn | "Valider" to the repainted frame | floor: a click that does nothing |
+|---|---|---|---|---|---|---|---|
 ${rows%$'\n'}
 MD
 )

@@ -567,9 +567,10 @@
     });
   document.fonts.addEventListener("loadingdone", arrange);
 
+  // The board is arranged once it is built (start): arranged before, while still empty, it
+  // would cost the opening a layout of its own.
   board.style.width = px(FORM.width);
   board.style.height = px(FORM.height);
-  arrange();
 
   // Where the rules cannot run, the board's place says why, in French.
   function unavailable(message) {
