@@ -41,8 +41,8 @@ $runs openings in milliseconds (min–max), on the page's own clock, one frame a
 the processor slowed by Chromium's own throttling for a low-end phone. Each figure beside its
 floor, measured in the same run: the opening beside the same board saved as a page without
 scripts (to its DOMContentLoaded, which comes before its style and layout, where the page's
-mark comes after them), then both to their first paint; "Valider" on a full two-product row (ten boxes judged, pink,
-the owl's message) beside a click on a button that does nothing.
+mark comes after them), then both to their first paint; "Valider" on a full two-product row
+(ten boxes judged, pink, the owl's message) beside a click on a button that does nothing.
 
 | where | opened to the board ready | floor: the saved board | the page to its first paint | floor: the saved board to its first paint | "Nouvelle consigne" to the statement drawn | "Valider" to the repainted frame | floor: a click that does nothing |
 |---|---|---|---|---|---|---|---|
