@@ -147,15 +147,17 @@ add_custom_target(
   DEPENDS algebrino_page web_oracle
   COMMENT "Taking the pictures of the web pages in docs/"
   VERBATIM)
-# The same play in WebKit, the engine of the tablets' Safari.
-add_test(NAME play_webkit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/webkit_play.sh ${web_modules}
-                                  ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots)
-set_tests_properties(play_webkit PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
-# And in WebKit in a phone's and a tablet's window, the board in its narrow arrangement.
-foreach(device phone tablet)
-  add_test(NAME play_webkit_${device} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/webkit_play.sh ${web_modules}
-                                            ${CMAKE_BINARY_DIR}/algebrino.html $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots ${device})
-  set_tests_properties(play_webkit_${device} PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
+# The same play in WebKit, the engine of the tablets' Safari: in a computer's window, and in a
+# phone's and a tablet's, the board in its narrow arrangement.
+foreach(device computer phone tablet)
+  set(name play_webkit_${device})
+  if(device STREQUAL "computer")
+    set(name play_webkit)
+  endif()
+  add_test(NAME ${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/webkit.sh ${ALGEBRINO_NODE}
+                                ${CMAKE_CURRENT_SOURCE_DIR}/tests/play_test.mjs ${web_modules} ${CMAKE_BINARY_DIR}/algebrino.html
+                                $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screenshots webkit ${device})
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED web_npm TIMEOUT 900 LABELS web)
 endforeach()
 # A pupil who cannot see plays the page in Chromium with Orca (the desktop's Orca test, on the page).
 add_test(NAME screen_reader_page COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/screen_reader_test.py --page

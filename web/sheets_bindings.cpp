@@ -207,8 +207,6 @@ EMSCRIPTEN_BINDINGS(algebrino_sheets)
     emscripten::function("LevelAndNumber", &LevelAndNumberText);
     emscripten::function("ExerciseHeading", &algebrino::sheets::ExerciseHeading);
     emscripten::function("HighestFirstNumber", &HighestFirst);
-    emscripten::function(
-        "LevelRefusal", +[](std::string value) { return algebrino::sheets::LevelRefusal(value); });
     emscripten::function("TakeCount", &TakeCountText);
     emscripten::function("FirstNumberRefusal", &FirstNumberRefusalText);
     emscripten::function("PreviewLine", &algebrino::sheets::PreviewLine);

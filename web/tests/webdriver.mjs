@@ -36,7 +36,7 @@ function freePort() {
 }
 
 // The exit status of a test that failed after WebKit's web process crashed (EX_TEMPFAIL).
-export const BrowserCrashed = 75;
+const BrowserCrashed = 75;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -44,9 +44,6 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 export async function launchWebKit(size = { width: 1100, height: 720 }) {
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", ["--port=" + port], { stdio: ["ignore", "ignore", "pipe"] });
-  // The driver goes with the test however it ends: left behind, it would hold the test's output
-  // open, and CTest would wait for it.
-  process.on("exit", () => driver.kill());
   // What the driver and MiniBrowser say goes to the test's output. MiniBrowser says when WebKit's
   // web process, which runs the page, has crashed: a test that fails after that ends with
   // BrowserCrashed, so that webkit.sh can tell the browser's fault from the page's.
@@ -55,7 +52,10 @@ export async function launchWebKit(size = { width: 1100, height: 720 }) {
     process.stderr.write(chunk);
     if (/WebProcess CRASHED/.test(chunk.toString())) crashed = true;
   });
+  // The driver goes with the test however it ends: left behind, it would hold the test's output
+  // open, and CTest would wait for it.
   process.on("exit", (code) => {
+    driver.kill();
     if (code !== 0 && crashed) {
       console.error("WebKit's web process crashed during this test.");
       process.exitCode = BrowserCrashed;

@@ -2,23 +2,30 @@
 # SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs a test of the page in WebKit (webdriver.mjs) on a virtual display of its own
-# (with_display.sh). Debian's WebKitGTK draws there through Mesa's software renderer, and its web
-# process has now and then crashed on a loaded machine, at different moments of different tests:
-# a test that failed after such a crash (exit status 75, said in its output) runs once more from
-# the start, and says so. A second crash fails the test. Where the system writes a crashed
-# process's core into its folder, the test runs in a folder of its own, and the stack of each
-# crash is printed (gdb), then the core removed.
+# Runs a test of the page in WebKit (webdriver.mjs) on a virtual X display of its own, which
+# MiniBrowser needs, with a runtime folder of its own; both go when it ends.
+# Debian's WebKitGTK draws there through Mesa's software renderer, and its web process has now
+# and then crashed on a loaded machine, at different moments of different tests: a test that
+# failed after such a crash (exit status 75, said in its output) runs once more from the start,
+# and says so. A second crash fails the test. Where the system writes a crashed process's core
+# into its folder, the test runs in a folder of its own, and the stack of each crash is printed
+# (gdb), then the core removed.
 #   webkit.sh COMMAND [ARGUMENTS...]   (paths absolute)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+xvfb=
+trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
 ulimit -c unlimited 2>/dev/null || true
 
 run() {
-    (cd "$scratch" && bash "$here/with_display.sh" "$@")
-    local status=$?
+    local display status
+    read -r display xvfb <<<"$("$here/../../testing/virtual_display.sh")" || return 1
+    rm -rf "$scratch/runtime" && mkdir -m 700 "$scratch/runtime"
+    (cd "$scratch" && DISPLAY=$display XDG_RUNTIME_DIR=$scratch/runtime "$@")
+    status=$?
+    kill "$xvfb" 2>/dev/null
+    xvfb=
     for core in "$scratch"/core*; do
         [ -f "$core" ] || continue
         echo "The stack of the crash ($(basename "$core")):"
