@@ -58,7 +58,7 @@ fi
 if [ "$mode" = web ]; then
     cmake --preset web >/dev/null
     cmake --build --preset web
-    ls -l build-web/algebrino.html build-web/algebrino-scorm.zip build-web/algebrino-fiches.html
+    ls -l build-web/algebrino.html build-web/algebrino-scorm.zip build-web/algebrino-fiches.html build-web/algebrino-*-source.tar.gz
     exit 0
 fi
 

@@ -10,7 +10,8 @@ them, the owl's picture, the icon, the rules' script (WebAssembly inside), the p
 and style into one HTML file whose Content-Security-Policy lets nothing be fetched.
 
     make_page.py --form window/form1.ui --rules algebrino_rules.js --source-dir . \
-                 --version 1.0.0 --output algebrino.html
+                 --version 1.0.0 --source-archive algebrino-1.0.0-source.tar.gz \
+                 [--source-address URL] --output algebrino.html
 """
 
 import argparse
@@ -229,9 +230,12 @@ def csp_hash(text):
     return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
 
 
-def licence_notice(edition, version, source_address, licences):
-    """The page's notice: its licence, where its source is, its fonts' licences."""
-    where = source_address or "celui de la version %s d'ALGEBRINO" % version
+def licence_notice(edition, version, source_archive, source_address, licences):
+    """The page's notice: its licence, where its source is (the archive made with it, and the
+    project's address where the build was given one), its fonts' licences."""
+    where = "dans l'archive %s, faite avec ce fichier et distribuée avec lui" % source_archive
+    if source_address:
+        where += ", et à l'adresse " + source_address
     return "\n".join(
         [
             "ALGEBRINO %s, %s. Copyright 2026 L'équipe ALGEBRINO." % (version, edition),
@@ -241,7 +245,7 @@ def licence_notice(edition, version, source_address, licences):
             "publiée par la Free Software Foundation. Il est distribué sans aucune garantie.",
             "",
             "Le code source correspondant de ce fichier (C++ compilé en WebAssembly, scripts, style) est",
-            where + " : qui vous a remis ce fichier doit vous le remettre aussi sur demande.",
+            where + " : qui vous remet ce fichier doit vous remettre aussi cette archive, sur demande.",
             "",
             "Polices incluses (sous-ensembles) : "
             + ", ".join("%s, sous licence SIL Open Font License 1.1" % name for name, _ in licences)
@@ -284,12 +288,14 @@ def fill(template, parts, output):
 
 def page_arguments(doc):
     """A page maker's arguments: the window description, the rules' script, the source tree,
-    the version, the source's address (empty: none yet) and the page to write."""
+    the version, the source archive made with the page (its file name), the project's address
+    (empty: none given) and the page to write."""
     parser = argparse.ArgumentParser(description=doc.splitlines()[0])
     parser.add_argument("--form", required=True)
     parser.add_argument("--rules", required=True)
     parser.add_argument("--source-dir", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--source-archive", required=True)
     parser.add_argument("--source-address", default="")
     parser.add_argument("--output", required=True)
     return parser.parse_args()
@@ -299,7 +305,7 @@ def write_page(args, edition, template, icon, style, licences, scripts):
     """A page: its `scripts` ({part: text}, in the page's order), style and icon put into its
     template, with the policy that lets only them run, its notice and its fonts' licences."""
     parts = {
-        "NOTICE": licence_notice(edition, args.version, args.source_address, licences),
+        "NOTICE": licence_notice(edition, args.version, args.source_archive, args.source_address, licences),
         "CSP": html.escape(policy(list(scripts.values()), style)),
         "ICON": icon,
         "STYLE": style,

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The pupils' page as a SCORM 1.2 package for a learning platform (Moodle's "Paquetage SCORM"):
-a zip of the manifest and the page, as index.html, the same page byte for byte. The same
-arguments give the same zip.
+a zip of the manifest, the page, as index.html, the same page byte for byte, and the archive of
+its source, which its notice names, beside it. The same arguments give the same zip.
 
     make_scorm.py --page algebrino.html --manifest imsmanifest.xml.in --version 1.0.0
+                  --source-archive algebrino-1.0.0-source.tar.gz
                   [--exercises 5] [--mastery-score S] --output algebrino-scorm.zip
 
 --exercises: how many exercises the pupil finishes for the lesson to be completed;
@@ -30,6 +31,7 @@ def main():
     parser.add_argument("--page", required=True)
     parser.add_argument("--manifest", required=True)
     parser.add_argument("--version", required=True)
+    parser.add_argument("--source-archive", required=True)
     parser.add_argument("--exercises", type=int, default=5)
     parser.add_argument("--mastery-score", type=int)
     parser.add_argument("--output", required=True)
@@ -48,17 +50,24 @@ def main():
         .replace("@VERSION@", args.version)
         .replace("@EXERCISES@", str(args.exercises))
         .replace("@MASTERY@", mastery)
+        .replace("@SOURCE_ARCHIVE@", Path(args.source_archive).name)
     )
     if "@" in manifest:
         fail("the manifest keeps a placeholder")
     page = Path(args.page).read_bytes()
+    source = Path(args.source_archive)
 
     output = Path(args.output)
     partial = output.with_name(output.name + ".part")
     with zipfile.ZipFile(partial, "w") as package:
-        for name, data in (("imsmanifest.xml", manifest.encode("utf-8")), ("index.html", page)):
+        entries = (
+            ("imsmanifest.xml", manifest.encode("utf-8"), zipfile.ZIP_DEFLATED),
+            ("index.html", page, zipfile.ZIP_DEFLATED),
+            (source.name, source.read_bytes(), zipfile.ZIP_STORED),  # compressed already
+        )
+        for name, data, compression in entries:
             entry = zipfile.ZipInfo(name, ENTRY_DATE)
-            entry.compress_type = zipfile.ZIP_DEFLATED
+            entry.compress_type = compression
             entry.external_attr = 0o644 << 16
             package.writestr(entry, data, compresslevel=9)
     partial.replace(output)

@@ -10,7 +10,8 @@ sheets are printed in), the icon, the rules' script (WebAssembly inside), the pa
 and style into one HTML file whose Content-Security-Policy lets nothing be fetched.
 
     make_sheets_page.py --form window/form1.ui --rules algebrino_sheets.js --source-dir . \
-                        --version 1.0.0 --output algebrino-fiches.html
+                        --version 1.0.0 --source-archive algebrino-1.0.0-source.tar.gz \
+                        [--source-address URL] --output algebrino-fiches.html
 """
 
 import json

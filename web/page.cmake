@@ -51,6 +51,18 @@ set(rules ${CMAKE_CURRENT_BINARY_DIR}/algebrino_rules.js)
 algebrino_rules_script(${rules} AlgebrinoRules ${CMAKE_CURRENT_SOURCE_DIR}/bindings.cpp algebrino_runtime algebrino_model
                        algebrino_checking algebrino_web)
 
+# The source the pages are made from, handed on with them (their notice names it): made again at
+# every build, written only when a file of the project changed.
+set(source_archive_name algebrino-${PROJECT_VERSION}-source.tar.gz)
+set(source_archive ${CMAKE_BINARY_DIR}/${source_archive_name})
+add_custom_target(
+  algebrino_source_archive ALL
+  COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_source_archive.py --source-dir ${PROJECT_SOURCE_DIR}
+          --version ${PROJECT_VERSION} --output ${source_archive}
+  BYPRODUCTS ${source_archive}
+  COMMENT "Making the source archive ${source_archive_name}"
+  VERBATIM)
+
 set(page ${CMAKE_BINARY_DIR}/algebrino.html)
 file(GLOB page_files ${CMAKE_CURRENT_SOURCE_DIR}/page/*)
 # The substitutes' table and the fonts it names (platform/fonts/).
@@ -59,7 +71,7 @@ add_custom_command(
   OUTPUT ${page}
   COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_page.py --form ${PROJECT_SOURCE_DIR}/window/form1.ui
           --rules ${rules} --source-dir ${PROJECT_SOURCE_DIR} --version ${PROJECT_VERSION}
-          --source-address "${ALGEBRINO_HOMEPAGE}" --output ${page}
+          --source-archive ${source_archive_name} --source-address "${ALGEBRINO_HOMEPAGE}" --output ${page}
   DEPENDS ${rules} make_page.py ${page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
           ${PROJECT_SOURCE_DIR}/window/pictures/bubble.svg ${PROJECT_SOURCE_DIR}/window/icons/window-64.png
           ${font_files}
@@ -76,22 +88,23 @@ add_custom_command(
   OUTPUT ${sheets_page}
   COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_sheets_page.py --form ${PROJECT_SOURCE_DIR}/window/form1.ui
           --rules ${sheet_rules} --source-dir ${PROJECT_SOURCE_DIR} --version ${PROJECT_VERSION}
-          --source-address "${ALGEBRINO_HOMEPAGE}" --output ${sheets_page}
+          --source-archive ${source_archive_name} --source-address "${ALGEBRINO_HOMEPAGE}" --output ${sheets_page}
   DEPENDS ${sheet_rules} make_sheets_page.py make_page.py ${sheets_page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
           ${PROJECT_SOURCE_DIR}/worksheet/icons/algebrino-fiches-64.png ${font_files}
   COMMENT "Making the page algebrino-fiches.html"
   VERBATIM)
 
-# The same page as a SCORM 1.2 package, for a learning platform.
+# The same page as a SCORM 1.2 package, for a learning platform, with its source archive.
 set(scorm_package ${CMAKE_BINARY_DIR}/algebrino-scorm.zip)
 add_custom_command(
   OUTPUT ${scorm_package}
   COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_scorm.py --page ${page} --manifest
-          ${CMAKE_CURRENT_SOURCE_DIR}/scorm/imsmanifest.xml.in --version ${PROJECT_VERSION} --output ${scorm_package}
-  DEPENDS ${page} make_scorm.py scorm/imsmanifest.xml.in
+          ${CMAKE_CURRENT_SOURCE_DIR}/scorm/imsmanifest.xml.in --version ${PROJECT_VERSION}
+          --source-archive ${source_archive} --output ${scorm_package}
+  DEPENDS ${page} ${source_archive} make_scorm.py scorm/imsmanifest.xml.in
   COMMENT "Making the SCORM package algebrino-scorm.zip"
   VERBATIM)
-add_custom_target(algebrino_page ALL DEPENDS ${page} ${scorm_package} ${sheets_page})
+add_custom_target(algebrino_page ALL DEPENDS ${page} ${scorm_package} ${sheets_page} ${source_archive})
 
 # The page's tests, in the system's Chromium driven by playwright-core (web/tests/package.json,
 # its versions pinned by package-lock.json), against the desktop's reference model of the window.
@@ -134,6 +147,11 @@ add_test(NAME page_scorm COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/t
                                  ${CMAKE_CURRENT_BINARY_DIR}/scorm/index.html ${PROJECT_SOURCE_DIR}/window/form1.ui
                                  ${CMAKE_CURRENT_BINARY_DIR}/scorm/screenshots $<TARGET_FILE:algebrino_screenshots>)
 set_tests_properties(page_scorm PROPERTIES FIXTURES_REQUIRED "web_npm;scorm_page" TIMEOUT 600 LABELS web)
+
+# The source archive builds the same pages, the same package and the same archive.
+add_test(NAME source_archive COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/source_archive_test.sh ${CMAKE_BINARY_DIR}
+                                     ${source_archive_name} "${ALGEBRINO_HOMEPAGE}" ${PROJECT_SOURCE_DIR})
+set_tests_properties(source_archive PROPERTIES TIMEOUT 900 LABELS web)
 
 # cmake --build build --target web_screenshot: the README's pictures of the pupils' page and of
 # the sheets page.

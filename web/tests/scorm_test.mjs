@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The SCORM 1.2 package, as a learning platform takes it and plays it:
-// - the zip holds the manifest and the page, byte for byte the pupils' page; the manifest is
+// - the zip holds the manifest, the page, byte for byte the pupils' page, and the archive of the
+//   source its notice names, byte for byte the one made beside the page; the manifest is
 //   valid against the IMS content packaging 1.1.2 and ADL SCORM 1.2 schemas (xmllint), a
 //   mangled copy is not, and it says what the platform reads of it;
 // - under scorm-again's SCORM 1.2 runtime (the one a Moodle plugin uses), on a page served on
@@ -37,10 +38,21 @@ const entries = JSON.parse(
     encoding: "utf8",
   }),
 );
-check("the package holds exactly the manifest and the page", JSON.stringify(entries.sort()) === '["imsmanifest.xml","index.html"]', entries.join(", "));
+const sourceArchive = /dans l'archive (\S+), faite avec ce fichier/.exec(readFileSync(pageFile, "utf8"));
+check("the page's notice names the archive of its source", sourceArchive !== null);
+const archiveName = sourceArchive ? sourceArchive[1] : "";
+check(
+  "the package holds exactly the manifest, the page and the archive of its source",
+  JSON.stringify(entries.sort()) === JSON.stringify([archiveName, "imsmanifest.xml", "index.html"].sort()),
+  entries.join(", "),
+);
 execFileSync("python3", ["-m", "zipfile", "-e", packageFile, outputDir]);
 const packagedPage = path.join(outputDir, "index.html");
 check("the packaged page is the pupils' page, byte for byte", readFileSync(packagedPage).equals(readFileSync(pageFile)));
+check(
+  "the packaged archive is the one made beside the page, byte for byte",
+  archiveName !== "" && readFileSync(path.join(outputDir, archiveName)).equals(readFileSync(path.join(path.dirname(pageFile), archiveName))),
+);
 
 // The manifest against the schemas, which xmllint takes as one: a schema that imports both.
 const schemas = path.resolve(modules, "..", "scorm12-schemas");
@@ -75,6 +87,12 @@ check(
   xpath(`string(//${local("resource")}/@type)`) === "webcontent" &&
     xpath(`string(//${local("resource")}/@*[local-name()='scormtype'])`) === "sco" &&
     xpath(`string(//${local("resource")}/@href)`) === "index.html",
+);
+check(
+  "the resource lists every file of the package but the manifest",
+  xpath(`count(//${local("resource")}/${local("file")})`) === "2" &&
+    xpath(`string(//${local("resource")}/${local("file")}[1]/@href)`) === "index.html" &&
+    xpath(`string(//${local("resource")}/${local("file")}[2]/@href)`) === archiveName,
 );
 check("the launch data ask for 5 exercises, and no mastery score", xpath(`string(//${local("datafromlms")})`) === "exercices=5" && xpath(`count(//${local("masteryscore")})`) === "0");
 
