@@ -94,6 +94,9 @@ for (const screen of Object.keys(Screens)) {
       const { context, page } = await newPage(screen, slowdown);
       await page.goto(pathToFileURL(pageFile).href);
       await page.waitForSelector("body[data-ready=true]", { state: "attached" });
+      // A pupil's first click comes seconds after the board is shown, once the page, idle, has
+      // had its rules compiled (board.js, warmUp); the bench waits for that moment too.
+      await page.waitForFunction(() => performance.getEntriesByName("rules-warmed").length > 0);
       const times = await page.evaluate(async () => {
         const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
         const q = (id) => document.getElementById(id);

@@ -453,6 +453,9 @@
       narrow = wanted;
       root.classList.toggle("narrow", narrow);
       for (const [name, e] of controls) placeAsForm(byName.get(name), e);
+      // The narrow arrangement's picture is the owl alone: taken while still hidden, so that the
+      // browser has read it before the owl first speaks.
+      if (narrow) for (const e of controls.values()) if (e.tagName === "IMG") e.src = FORM.owl.picture;
     }
     if (!narrow) {
       board.style.width = px(FORM.width);
@@ -572,6 +575,49 @@
   board.style.width = px(FORM.width);
   board.style.height = px(FORM.height);
 
+  // A handler's first run compiles the rules' WebAssembly it calls (browsers compile it function
+  // by function, when first called), which a slow phone's pupil would wait for at their first
+  // "Nouvelle consigne" and "Valider". Once the board is painted, a window of the rules that
+  // nobody sees, on a view that only keeps what it is told, draws an exercise at each level and
+  // judges a wrong first row of it, so that the pupil's own first clicks find them compiled.
+  function warmUp() {
+    const state = new Map(FORM.controls.map((c) => [c.name, { text: c.text || "", visible: c.visible, top: c.top }]));
+    const kept = (name) => state.get(name);
+    const unseen = {
+      SetVisible: (name, visible) => (kept(name).visible = visible),
+      SetCaption: (name, text) => (kept(name).text = text),
+      Caption: (name) => kept(name).text,
+      Text: (name) => (name.startsWith("Edit") ? "0" : kept(name).text),
+      Clear: (name) => (kept(name).text = ""),
+      SetReadOnly() {},
+      SetColor() {},
+      SetTop: (name, top) => (kept(name).top = top),
+      Top: (name) => kept(name).top,
+      Visible: (name) => kept(name).visible,
+      SetFocus() {},
+      Announce() {},
+      ShowError() {},
+      Close() {},
+    };
+    const unseenForm = new rules.Window(unseen, 1); // (its exercises are nobody's: any seed)
+    try {
+      for (const level of byName.get("ComboBox1").items) {
+        kept("ComboBox1").text = level;
+        unseenForm.ComboBox1Change();
+        unseenForm.Button1Click();
+        unseenForm.Button2Click();
+        unseenForm.Button3Click();
+      }
+    } finally {
+      unseenForm.delete();
+    }
+    performance.mark("rules-warmed"); // (bench/web.mjs waits for it, as a pupil's first click does)
+  }
+  function warmUpOncePainted() {
+    const idle = window.requestIdleCallback || ((f) => setTimeout(f, 0));
+    requestAnimationFrame(() => idle(warmUp, { timeout: 1000 }));
+  }
+
   // Where the rules cannot run, the board's place says why, in French.
   function unavailable(message) {
     document.documentElement.classList.add("unavailable");
@@ -604,6 +650,7 @@
           start();
           document.body.dataset.ready = "true";
           performance.mark("board-ready"); // how long the page takes to open (bench/web.mjs)
+          warmUpOncePainted();
         },
       });
     } catch (error) {
