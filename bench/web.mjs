@@ -7,7 +7,8 @@
 //   without scripts, opened to its DOMContentLoaded; and each of the two to its first paint (the
 //   page's mark comes after a style and layout of the board, the floor's DOMContentLoaded before
 //   them);
-// - "Nouvelle consigne" to the first statement drawn;
+// - once the page has compiled its rules, idle after its first paint (board.js, warmUp), as before
+//   a pupil's first click: "Nouvelle consigne" to the first statement drawn;
 // - "Valider" on a full two-product row to the repainted frame, beside its floor: a click on a
 //   button without a handler, to the repainted frame.
 // Each figure is a median over RUNS (min and max beside it), in milliseconds, read from the

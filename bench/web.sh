@@ -42,7 +42,10 @@ the processor slowed by Chromium's own throttling for a low-end phone. Each figu
 floor, measured in the same run: the opening beside the same board saved as a page without
 scripts (to its DOMContentLoaded, which comes before its style and layout, where the page's
 mark comes after them), then both to their first paint; "Valider" on a full two-product row
-(ten boxes judged, pink, the owl's message) beside a click on a button that does nothing.
+(ten boxes judged, pink, the owl's message) beside a click on a button that does nothing. The
+clicks come once the page, idle after its first paint, has had its rules' WebAssembly compiled
+(an unseen window of the rules plays a row at each level), as a pupil's first click comes after
+that moment.
 
 | where | opened to the board ready | floor: the saved board | the page to its first paint | floor: the saved board to its first paint | "Nouvelle consigne" to the statement drawn | "Valider" to the repainted frame | floor: a click that does nothing |
 |---|---|---|---|---|---|---|---|

@@ -445,9 +445,18 @@
   let narrow = false;
   let structure = null; // the board's structure for the narrow arrangement
   const byName = new Map(FORM.controls.map((c) => [c.name, c]));
+  // The window's size, read again only when it may have changed (a resize, a zoom, a scroll bar
+  // that comes or goes): read at each arrangement, after a handler's changes, it would lay the
+  // page out once more than the arrangement's own measures do.
+  let windowSize = null;
+  function readWindowSize() {
+    const root = document.documentElement;
+    return { width: root.clientWidth, height: root.clientHeight };
+  }
   function arrange() {
     const root = document.documentElement;
-    const scale = Math.min(root.clientWidth / FORM.width, root.clientHeight / FORM.height);
+    if (!windowSize) windowSize = readWindowSize();
+    const scale = Math.min(windowSize.width / FORM.width, windowSize.height / FORM.height);
     const wanted = structure !== null && scale < 1;
     if (wanted !== narrow) {
       narrow = wanted;
@@ -464,7 +473,7 @@
       return;
     }
     board.style.transform = "none";
-    const width = root.clientWidth;
+    const width = windowSize.width;
     const inner = width - 2 * Narrow.margin;
     board.style.width = px(width);
     const shown = (name) => {
@@ -561,7 +570,17 @@
       errorBox.close();
     }
   });
-  window.addEventListener("resize", arrange);
+  function windowChanged() {
+    windowSize = null;
+    arrange();
+  }
+  window.addEventListener("resize", windowChanged);
+  // A scroll bar that comes or goes (the board grew or shrank) changes the page's width, and the
+  // window fires nothing for it; the root's box does change.
+  new ResizeObserver(() => {
+    const now = readWindowSize();
+    if (windowSize && (now.width !== windowSize.width || now.height !== windowSize.height)) windowChanged();
+  }).observe(document.documentElement);
   // An on-screen keyboard that covers the focused box: the box is brought above it.
   if (window.visualViewport)
     window.visualViewport.addEventListener("resize", () => {

@@ -6,13 +6,27 @@
 // zoomed to 200 and 400 %, the pupil's own text spacing, the system's high-contrast colours. In
 // each: everything within reach (no horizontal scrolling, every control on the screen or
 // scrolled to), nothing over anything else, targets a finger can press, axe-core's WCAG 2.2 AA;
-// text that grows with the zoom; a wrong box told from a right one without its colour.
+// text that grows with the zoom; a wrong box told from a right one without its colour. And in
+// Firefox, whose scroll bar takes room, a board that grows taller than the window.
 //
 //   node screens_test.mjs NODE_MODULES PAGE ORACLE FORM_UI OUTPUT_DIR
 
 import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { axeAudit, check, contrast, control, endChecks, formControls, launch, loadPlaywright, openPage, pixelsOf, rightRows } from "./browser.mjs";
+import {
+  axeAudit,
+  check,
+  contrast,
+  control,
+  endChecks,
+  formControls,
+  launch,
+  launchFirefox,
+  loadPlaywright,
+  openPage,
+  pixelsOf,
+  rightRows,
+} from "./browser.mjs";
 import { measure, reachProblems } from "./reach.mjs";
 
 const [modules, pageFile, oraclePath, formFile, outputDir] = process.argv.slice(2);
@@ -238,4 +252,30 @@ for (const colorScheme of ["light", "dark"]) {
 }
 
 await browser.close();
+
+// A scroll bar that takes room (Firefox's, on a computer): the narrow board, once taller than the
+// window, makes room for it; nothing goes sideways or under it.
+{
+  const firefox = await launchFirefox(playwright);
+  for (const viewport of [
+    { width: 420, height: 500 },
+    { width: 900, height: 300 },
+  ]) {
+    const { context, page, problems: pageProblems } = await openPage(firefox, pageFile, seed, viewport);
+    const before = await measure(page);
+    await playTo(page, "every row open, the owl shown", false);
+    await page.waitForTimeout(300);
+    const m = await measure(page);
+    // (The window's inner width takes in the bar: the viewport is not widened if it is the window's.)
+    const problems = [...reachProblems({ ...m, innerWidth: m.width }), ...pageProblems];
+    if (m.innerWidth !== viewport.width) problems.push(`the viewport widened to ${m.innerWidth} px`);
+    check(
+      `Firefox, ${viewport.width}x${viewport.height}, the scroll bar come: everything within reach`,
+      m.narrow && m.scrollHeight > viewport.height && m.width < before.width && problems.length === 0,
+      `${before.width} px wide before, ${m.width} after; ${problems.join("; ")}`,
+    );
+    await context.close();
+  }
+  await firefox.close();
+}
 endChecks();
