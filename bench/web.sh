@@ -17,9 +17,14 @@ cmake --build build --target algebrino_page >/dev/null
 bash web/tests/npm_install.sh web/tests build/web/npm >/dev/null
 figures=$(node bench/web.mjs build/web/npm/node_modules build/algebrino.html "$runs")
 cell() { node -e 'const f = JSON.parse(process.argv[1]).figures[process.argv[2]]; console.log(f[process.argv[3]])' "$figures" "$1" "$2"; }
+# The median of a figure ("median (min–max)").
+median() { cell "$1" "$2" | sed 's/ .*//'; }
+ratio() { awk -v a="$(median "$1" "$2")" -v b="$(median "$1" "$3")" 'BEGIN { printf "%.2f", a / b }'; }
+meets() { awk -v v="$1" -v aim="$2" 'BEGIN { print (v <= aim ? "yes" : "no") }'; }
 chromium=$(chromium --version 2>/dev/null | sed 's/^Chromium //; s/ .*//')
 size=$(stat -c %s build/algebrino.html)
 rows=""
+aims=""
 for screen in desktop phone; do
     for slowdown in 1 6; do
         name="the desktop's size (982 x 593)"
@@ -28,6 +33,17 @@ for screen in desktop phone; do
         [ "$slowdown" = 6 ] && speed="slowed 6 ×"
         key="$screen-$slowdown"
         rows+="| $name, $speed | $(cell "$key" ready) | $(cell "$key" floor) | $(cell "$key" painted) | $(cell "$key" floorPainted) | $(cell "$key" first) | $(cell "$key" valider) | $(cell "$key" noop) |"$'\n'
+        opening=$(ratio "$key" painted floorPainted)
+        if [ "$slowdown" = 1 ]; then
+            # Both clicks are timed to the frame after them: "Valider" repainted within one frame
+            # (16.7 ms at 60 Hz) is in the frame of the click that does nothing.
+            late=$(awk -v a="$(median "$key" valider)" -v b="$(median "$key" noop)" 'BEGIN { printf "%.1f", a - b }')
+            valider="its frame $late ms after the no-op's; aim: within one frame (16.7 ms): $(meets "$late" 16.7)"
+        else
+            late=$(ratio "$key" valider noop)
+            valider="$late × the no-op; aim: 2 ×: $(meets "$late" 2)"
+        fi
+        aims+="| $name, $speed | $opening ×; aim: 1.2 ×: $(meets "$opening" 1.2) | $valider |"$'\n'
     done
 done
 
@@ -50,6 +66,22 @@ that moment.
 | where | opened to the board ready | floor: the saved board | the page to its first paint | floor: the saved board to its first paint | "Nouvelle consigne" to the statement drawn | "Valider" to the repainted frame | floor: a click that does nothing |
 |---|---|---|---|---|---|---|---|
 ${rows%$'\n'}
+
+Against the aims (the medians above):
+
+| where | the page to its first paint ÷ its floor's | "Valider" against the click that does nothing |
+|---|---|---|
+${aims%$'\n'}
+
+What the page adds before its first paint, on this processor at the desktop's size (marks put
+into a copy of the page, 2027-01-02, medians of 9 openings): the parser reading the scripts'
+text, ≈ 2.5 ms; the rules' WebAssembly taken out of its base64 (≈ 2.7 ms), compiled (≈ 0.8 ms,
+each function compiled later, when first called) and started (≈ 1.8 ms, embind's classes and
+the C++ objects); the map of the boxes and the narrow arrangement's structure, ≈ 2 ms; the board's
+41 controls built, ≈ 2.5 ms. The board's first style and layout (≈ 7 ms) is one the saved board
+makes too, after its DOMContentLoaded. The opening's aim would take a board painted before the
+rules are there (its markup in the page, its handlers bound later): it would be seen sooner but
+answer no sooner, and it is not how the page is made.
 MD
 )
 bench/section.sh docs/performance.md <<<"$section"
