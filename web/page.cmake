@@ -153,13 +153,17 @@ add_test(NAME source_archive COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/sour
                                      ${source_archive_name} "${ALGEBRINO_HOMEPAGE}" ${PROJECT_SOURCE_DIR})
 set_tests_properties(source_archive PROPERTIES TIMEOUT 900 LABELS web)
 
-# cmake --build build --target web_screenshot: the README's pictures of the pupils' page and of
-# the sheets page.
+# cmake --build build --target web_screenshot: the README's pictures of the pupils' page (at the
+# form's size, on a phone and on a tablet) and of the sheets page.
 add_custom_target(
   web_screenshot
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/npm_install.sh ${CMAKE_CURRENT_SOURCE_DIR}/tests ${CMAKE_CURRENT_BINARY_DIR}/npm
   COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/screenshot.mjs ${web_modules} ${page} $<TARGET_FILE:web_oracle>
           ${PROJECT_SOURCE_DIR}/docs/web-page.png
+  COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/screenshot.mjs ${web_modules} ${page} $<TARGET_FILE:web_oracle>
+          ${PROJECT_SOURCE_DIR}/docs/web-phone.png phone
+  COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/screenshot.mjs ${web_modules} ${page} $<TARGET_FILE:web_oracle>
+          ${PROJECT_SOURCE_DIR}/docs/web-tablet.png tablet
   COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/sheets_screenshot.mjs ${web_modules} ${sheets_page}
           ${PROJECT_SOURCE_DIR}/docs/web-sheets.png
   DEPENDS algebrino_page web_oracle

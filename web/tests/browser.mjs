@@ -240,6 +240,24 @@ export function spoken(text) {
   });
 }
 
+// A level-4 exercise played to `state`, as a pupil meets it: "open" (nothing done), "statement"
+// (its statement drawn), or "every row open, the owl shown" (rows 1 to 3 right, `rows` the right
+// answers from rightRows, then a wrong reduced sum); with taps where `tap`, else clicks.
+export async function playTo(page, rows, state, tap) {
+  const press = (id) => (tap ? page.tap(control(id)) : page.click(control(id)));
+  if (state === "open") return;
+  await page.fill(control("ComboBox1"), "4");
+  await press("Button1");
+  if (state === "statement") return;
+  for (let row = 0; row < 3; ++row) {
+    for (const [box, text] of Object.entries(rows[row])) await page.fill(control("Edit" + box), text);
+    await press("Button2");
+  }
+  await page.fill(control("Edit14"), "0");
+  await press("Button2");
+  await page.waitForFunction(() => !document.getElementById("Image1").hidden);
+}
+
 // The right answers of the first exercise a seed gives at a level, row by row, from the
 // reference model (the oracle program); or of `exercise` (exerciseOf), where it is given.
 export function rightRows(oraclePath, seed, level, exercise = undefined) {

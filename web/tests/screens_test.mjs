@@ -25,6 +25,7 @@ import {
   loadPlaywright,
   openPage,
   pixelsOf,
+  playTo as playToState,
   rightRows,
 } from "./browser.mjs";
 import { measure, reachProblems } from "./reach.mjs";
@@ -44,21 +45,8 @@ const browser = await launch(playwright);
 const seed = 4217;
 const rows = rightRows(oraclePath, seed, "4");
 
-// The states a pupil meets: the page opened, a level-4 statement, every row open with the owl.
-async function playTo(page, state, tap) {
-  const press = (id) => (tap ? page.tap(control(id)) : page.click(control(id)));
-  if (state === "open") return;
-  await page.fill(control("ComboBox1"), "4");
-  await press("Button1");
-  if (state === "statement") return;
-  for (let row = 0; row < 3; ++row) {
-    for (const [box, text] of Object.entries(rows[row])) await page.fill(control("Edit" + box), text);
-    await press("Button2");
-  }
-  await page.fill(control("Edit14"), "0");
-  await press("Button2");
-  await page.waitForFunction(() => !document.getElementById("Image1").hidden);
-}
+// The states a pupil meets (playTo): the page opened, a level-4 statement, every row open with the owl.
+const playTo = (page, state, tap) => playToState(page, rows, state, tap);
 
 // Phones and tablets, upright and sideways.
 const Devices = [
