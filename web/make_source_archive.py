@@ -3,10 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The source the pages are made from, as one archive handed on with them: every file of the
 project (in a checkout, every file git does not ignore; else every file of the tree but what
-builds and tools leave in it),
-as the tree holds them when the pages are made, under the folder algebrino-VERSION/. The same
-files give the same archive, byte for byte; an archive that would not change is not written
-again, so that what is made from it is not made again.
+builds and tools leave in it), as the tree holds them when the pages are made, under the folder
+algebrino-VERSION/. The same files give the same archive, byte for byte; an archive that would
+not change is not written again, so that what is made from it is not made again.
 
     make_source_archive.py --source-dir DIR --version 1.0.0 --output algebrino-1.0.0-source.tar.gz
 """

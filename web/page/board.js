@@ -69,7 +69,6 @@
         break;
       case "TImage":
         e = document.createElement("img");
-        e.src = FORM.picture;
         e.alt = c.accessibleName;
         e.draggable = false;
         break;
@@ -120,7 +119,9 @@
     return e;
   }
 
-  // A control at its place and size in the form (the board is then scaled as a whole).
+  // A control at its place and size in the form (the board is then scaled as a whole). The
+  // picture is the arrangement's from the start, hidden or not, so that the browser has read it
+  // before the owl first speaks: the owl on its bubble, or in the narrow arrangement the owl alone.
   function placeAsForm(c, e) {
     e.style.left = px(c.left);
     e.style.top = px(Number(e.dataset.top));
@@ -139,7 +140,10 @@
       e.style.height = "";
       e.style.minHeight = px(c.height);
     }
-    if (c.kind === "TImage" && e.getAttribute("src") !== FORM.picture) e.src = FORM.picture;
+    if (c.kind === "TImage") {
+      const picture = narrow ? FORM.owl.picture : FORM.picture;
+      if (e.getAttribute("src") !== picture) e.src = picture;
+    }
     e.classList.remove("bubble");
   }
 
@@ -462,9 +466,6 @@
       narrow = wanted;
       root.classList.toggle("narrow", narrow);
       for (const [name, e] of controls) placeAsForm(byName.get(name), e);
-      // The narrow arrangement's picture is the owl alone: taken while still hidden, so that the
-      // browser has read it before the owl first speaks.
-      if (narrow) for (const e of controls.values()) if (e.tagName === "IMG") e.src = FORM.owl.picture;
     }
     if (!narrow) {
       board.style.width = px(FORM.width);
@@ -517,7 +518,6 @@
         }
         break;
       case "TImage":
-        if (e.getAttribute("src") !== FORM.owl.picture) e.src = FORM.owl.picture;
         e.style.width = px(FORM.owl.width);
         e.style.height = px(FORM.owl.height);
         break;
