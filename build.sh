@@ -32,7 +32,7 @@ packages=($(tools/build-depends.sh debian/control))
 # the rules with clang's libFuzzer, and build, check, rebuild under varied conditions and install
 # the package.
 [ "$mode" = test ] && packages+=(xvfb xauth xdotool x11-utils imagemagick weston qt6-wayland valgrind clang
-    libclang-rt-14-dev orca speech-dispatcher speech-dispatcher-audio-plugins libao4 espeak-ng dbus-daemon at-spi2-core
+    libclang-rt-14-dev orca speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng libao4 espeak-ng dbus-daemon at-spi2-core
     python3 poppler-utils desktop-file-utils appstream build-essential dpkg-dev lintian reprotest diffoscope faketime disorderfs locales-all reuse git)
 [ "$mode" = package ] && packages+=(build-essential dpkg-dev git)
 # The Windows program: MinGW-w64, Debian's Qt source, wixl for the installer; Wine to run its

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The floor for ALGEBRINO's start-up: a bare Qt program whose window holds the same 41 plain
+// The floor for ALGEBRINO's start-up: a bare Qt program whose window holds the same 42 plain
 // widgets (same classes, geometry, fonts and visibility) and nothing else.
 #include "bench/first_frame.h"
 #include "floor_controls.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     }
 
-    // The window and its 41 controls as the window description has them (floor_controls.h,
+    // The window and its 42 controls as the window description has them (floor_controls.h,
     // made from form1.ui at build time), each as the plain widget that stands in for it.
     QWidget window;
     window.setWindowTitle(QString::fromUtf8(FloorWindow.text));

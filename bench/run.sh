@@ -52,7 +52,7 @@ cat >docs/performance.md <<MD
 The last figures of \`bench/run.sh\`, from $(date -u +%Y-%m-%d) on ${cpu:-an unknown processor}
 ($(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB, Linux $(uname -r), Qt $qt). Every start-up and
 memory figure is the median of $runs starts, with the lowest and the highest in brackets; the floor
-is a bare Qt program whose window holds the same 41 plain widgets, with the same geometry and
+is a bare Qt program whose window holds the same 42 plain widgets, with the same geometry and
 fonts, and nothing else (\`bench/floor.cpp\`). Absolute times vary from machine to machine: read
 the ratios.
 

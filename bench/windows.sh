@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Measures the Windows program under Wine beside the bare Qt floor with the same 41 widgets,
+# Measures the Windows program under Wine beside the bare Qt floor with the same 42 widgets,
 # both cross-built the same way (static Qt, MinGW-w64): start-up to the first painted frame and
 # peak memory, each a median over RUNS starts in a virtual display, with Wine's server already
 # running. Writes the section "The Windows program under Wine" of docs/performance.md.

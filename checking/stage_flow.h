@@ -9,7 +9,8 @@
 // judges is told by where the button stands.
 //
 // A window (Form) derives from StageFlow<Form>, which gives it ShowStatement, OpenStage and
-// Congratulate, the owl's bubble (ShowAdvice) and the statement said again (RepeatStatement),
+// Congratulate, the owl's bubble (ShowAdvice), the statement said again (RepeatStatement), the
+// reading aloud ("Écouter": Listen; the reading mode),
 // the shared parts of its ResetBoard (ResetRows) and of "Valider"'s handler (JudgeRow), and the
 // row "Valider" stands on (ValiderRow, MoveValider), told by the tops of the rows' first boxes. What a window gives the
 // flow is the concept FlowWindow below, which each window's source checks.
@@ -17,12 +18,15 @@
 #include "checking/advice_texts.h"
 #include "checking/answer_box.h"
 #include "checking/checks.h"
+#include "checking/listening.h"
 #include "model/exercise.h"
 #include "model/level.h"
+#include "runtime/spoken_french.h"
 
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -39,7 +43,11 @@ namespace algebrino::flow {
 //   StatementCaption(): the statement shown (empty before the first);
 //   SetAdviceVisible(show), AdviceVisible(), SetAdviceCaption(text), AdviceCaption(): the owl's
 //     bubble and its text, one of the owl's texts or one of Hints[1..5];
-//   Announce(text): said by a screen reader at once, a repeated text too.
+//   Announce(text): said by a screen reader at once, a repeated text too;
+//   Speak(text, asked): read aloud by the window's voice, stopping what it reads (text is French
+//     words, UTF-8; asked when the pupil asked for it, so that a voice missing is told);
+//     ScreenReaderRunning(): whether a screen reader speaks already what the window announces;
+//   Utf8(text): one of the window's strings, or one of the owl's texts, in UTF-8.
 // The window's texts (Hints, the captions) are strings of its own kind, with size() and +=.
 template <typename Form>
 concept FlowWindow = requires(Form& form, const Form& shown, std::size_t symbol, int top, bool on,
@@ -66,6 +74,14 @@ concept FlowWindow = requires(Form& form, const Form& shown, std::size_t symbol,
     requires std::same_as<decltype(shown.AdviceCaption()), decltype(shown.StatementCaption())>;
     form.Announce(shown.StatementCaption());
     form.Announce(form.Hints[1]);
+    form.Speak(text, on);
+    requires std::convertible_to<decltype(shown.ScreenReaderRunning()), bool>;
+    {
+        shown.Utf8(shown.AdviceCaption())
+        } -> std::convertible_to<std::string>;
+    {
+        shown.Utf8(text)
+        } -> std::convertible_to<std::string>;
 };
 
 template <typename Form> class StageFlow {
@@ -97,6 +113,21 @@ public:
     // announcement, so that a braille display shows it whole, the statement first.
     void RepeatStatement();
 
+    // "Écouter" (its button, a click on the owl, F4): read aloud what the owl says now, or when
+    // it says nothing the statement and the row to fill; pressed again, the row the pupil has
+    // written. Each press stops what was being read.
+    void Listen();
+
+    // The reading mode, for the pupil whose plan asks that instructions be read: each new
+    // statement, each row opened and each message of the owl read aloud as it appears; never
+    // while a screen reader runs, which says them already. Off until turned on; SetReadingMode
+    // turns it quietly (a page opened with it), ToggleReadingMode says what it turned to.
+    bool ReadingMode() const { return readingMode_; }
+    void SetReadingMode(bool on) { readingMode_ = on; }
+    void ToggleReadingMode();
+    // The window's voice found no French voice for what the pupil asked: the owl says so.
+    void VoiceUnavailable() { ShowAdvice(listening::NoFrenchVoice, true); }
+
 protected:
     void NewStatement();
     void ResetRows();
@@ -107,7 +138,16 @@ private:
     Form& self() { return static_cast<Form&>(*this); }
     const Form& self() const { return static_cast<const Form&>(*this); }
 
+    // Read aloud by itself, in the reading mode.
+    void ReadOut(const std::string& spoken);
+    // The row the pupil writes in, or last wrote in once the exercise is over (0 before the
+    // first statement).
+    int RowToListen() const;
+
     LevelValue exerciseLevel_ = StartLevel;
+    bool readingMode_ = false;
+    bool finished_ = false; // the last row judged right
+    bool rowNext_ = false;  // "Écouter" reads the pupil's row at its next press
 };
 
 // "Nouvelle consigne"'s part: the board emptied (the window's ResetBoard), an exercise drawn at
@@ -116,6 +156,7 @@ template <typename Form> void StageFlow<Form>::NewStatement()
 {
     Form& form = self();
     form.ResetBoard();
+    finished_ = false;
     exerciseLevel_ = form.Level;
     DrawExercise(form.Exercise, exerciseLevel_, *form.Random);
     ShowStatement();
@@ -146,8 +187,56 @@ template <typename Form> template <typename String> void StageFlow<Form>::ShowAd
     Form& form = self();
     form.SetAdviceVisible(Show);
     form.SetAdviceCaption(Text);
-    if (Show && Text.size() != 0)
+    rowNext_ = false;
+    if (Show && Text.size() != 0) {
         form.Announce(Text);
+        ReadOut(SpokenFrench(form.Utf8(Text)));
+    }
+}
+
+template <typename Form> void StageFlow<Form>::ReadOut(const std::string& spoken)
+{
+    Form& form = self();
+    if (readingMode_ && !form.ScreenReaderRunning())
+        form.Speak(spoken, false);
+}
+
+template <typename Form> int StageFlow<Form>::RowToListen() const
+{
+    const Form& form = self();
+    if (form.StatementCaption().size() == 0)
+        return 0;
+    return finished_ ? (TwoProducts() ? 4 : 2) : ValiderRow();
+}
+
+template <typename Form> void StageFlow<Form>::Listen()
+{
+    Form& form = self();
+    const int row = RowToListen();
+    std::string spoken;
+    if (row == 0) {
+        spoken = listening::NoStatement;
+    } else if (rowNext_) {
+        spoken = listening::SpokenRow(form.Boxes, row, TwoProducts());
+        rowNext_ = false;
+    } else {
+        const auto advice = form.AdviceCaption();
+        if (form.AdviceVisible() && advice.size() != 0) {
+            spoken = SpokenFrench(form.Utf8(advice));
+        } else {
+            spoken = listening::SpokenStatement(form.Utf8(form.StatementCaption()));
+            spoken += ' ';
+            spoken += finished_ ? std::string(listening::Finished) : listening::RowPrompt(row, TwoProducts());
+        }
+        rowNext_ = true;
+    }
+    form.Speak(spoken, true);
+}
+
+template <typename Form> void StageFlow<Form>::ToggleReadingMode()
+{
+    readingMode_ = !readingMode_;
+    self().Speak(std::string(readingMode_ ? listening::ReadingOn : listening::ReadingOff), true);
 }
 
 template <typename Form> void StageFlow<Form>::RepeatStatement()
@@ -206,6 +295,9 @@ template <typename Form> void StageFlow<Form>::ShowStatement()
     for (int i = 1; i <= boxes; ++i)
         OpenBox(i, i == 1);
     form.SetValiderVisible(true);
+    rowNext_ = false;
+    ReadOut(listening::SpokenStatement(form.Utf8(form.StatementCaption())) + " " +
+            listening::RowPrompt(1, form.TwoProducts()));
 }
 
 // "Valider"'s handler: the row it stands on judged; right, the next row opens (or the exercise ends);
@@ -287,6 +379,8 @@ template <typename Form> void StageFlow<Form>::OpenStage(std::uint8_t Stage)
     default:
         break;
     }
+    if (!finished_)
+        ReadOut(listening::RowPrompt(ValiderRow(), form.TwoProducts()));
 }
 
 // The last row frozen, the congratulation in the bubble, "Valider" gone.
@@ -294,6 +388,7 @@ template <typename Form> void StageFlow<Form>::Congratulate()
 {
     Form& form = self();
     form.Boxes[static_cast<std::size_t>(ReducedSumBox)]->SetReadOnly(true);
+    finished_ = true;
     ShowAdvice(owl::Congratulation, true);
     form.SetValiderVisible(false);
 }

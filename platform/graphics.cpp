@@ -5,7 +5,10 @@
 
 #include "platform/graphics.h"
 
+#include "platform/exceptions.h"
+
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace algebrino::platform {
@@ -21,6 +24,22 @@ QColor ToQColor(TColor colour, const QPalette& palette)
 // --- TImage
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+// A click: the left button pressed and released on the picture.
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click && OnClick)
+        Guarded([this] { OnClick(this); });
+    QWidget::mouseReleaseEvent(event);
+}
 
 void TImage::SetPictureFile(const QString& file)
 {

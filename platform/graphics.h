@@ -49,8 +49,12 @@ public:
     // The rectangle the picture is drawn into, in the control's coordinates.
     QRect PictureRect() const;
 
+    TNotifyEvent OnClick; // a click or a tap on the picture
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -63,6 +67,7 @@ private:
     bool proportional_ = false;
     bool transparent_ = false;
     QPixmap cache_; // the picture as drawn, made again only when something changes
+    bool pressed_ = false;
 };
 
 } // namespace algebrino::platform

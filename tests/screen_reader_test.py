@@ -436,11 +436,25 @@ try:
 
     orca = Orca()
     levels = (1, 4) if PAGE else (1, 2, 3, 4)
+    READ_ALOUD = "Développez et réduisez"  # how the program's own voice reads a statement
+    if not PAGE:
+        # The program's reading mode, turned on: while Orca runs, the program reads nothing by
+        # itself (Orca says it all), only what the pupil asks for.
+        keys("shift+F4")
+        hear("Lecture automatique activée")
+        time.sleep(1)
     for level in levels:
         print("level %d, statement heard: %s" % (level, pupil_play.exercise(orca, level)))
         # The congratulation took "Valider" away: the focus stays with the window. Tab leads in again.
         keys("Tab")
         hear("Nouvelle consigne bouton")
+    if not PAGE:
+        if READ_ALOUD in spoken():
+            fail("the program read aloud by itself over Orca: %r" % spoken()[spoken().find(READ_ALOUD) - 40:][:200])
+        # F4, asked: the owl's congratulation, as the program's voice reads it (Orca says "Félicitations !").
+        keys("F4")
+        hear("Félicitations! Vous avez correctement développé l'expression.")
+        print("with Orca running, the reading mode read nothing by itself; F4 was read when asked")
     print("Orca said everything the pupil needed, every sign of the statements among it, and showed every "
           "announcement on braille, at levels %s" % ", ".join(map(str, levels)))
 

@@ -43,6 +43,7 @@ public:
     bool Visible(const std::string& control) const override { return view_.call<bool>("Visible", control); }
     void SetFocus(const std::string& control) override { view_.call<void>("SetFocus", control); }
     void Announce(const std::string& text) override { view_.call<void>("Announce", text); }
+    void Speak(const std::string& text, bool asked) override { view_.call<void>("Speak", text, asked); }
     void ShowError(const std::string& message) override { view_.call<void>("ShowError", message); }
     void Close() override { view_.call<void>("Close"); }
 
@@ -63,7 +64,16 @@ public:
     // A double-click, a double-tap or F1 on box `box`: its hint, where it has one (ShowHint).
     void BoxDblClick(int box) { Guarded(&TForm1::ShowHint, box); }
     void Button4Click() { Guarded(&TForm1::Button4Click); }
+    void Button5Click() { Guarded(&TForm1::Button5Click); }
+    void Image1Click() { Guarded(&TForm1::Image1Click); }
     void RepeatStatement() { Guarded(&TForm1::RepeatStatement); }
+    // F4 is "Écouter"; Shift+F4, or the menu of "Écouter" and of the owl, the reading mode, which
+    // a pupil's link or learning platform may also turn on from the start (SetReadingMode).
+    void Listen() { Guarded(&TForm1::Listen); }
+    void ToggleReadingMode() { Guarded(&TForm1::ToggleReadingMode); }
+    void SetReadingMode(bool on) { form_.SetReadingMode(on); }
+    bool ReadingMode() const { return form_.ReadingMode(); }
+    void VoiceUnavailable() { Guarded(&TForm1::VoiceUnavailable); }
     // The row "Valider" stands on (0 before the first statement) and the level of the exercise
     // under way: what the learning platform's record follows (page/learning_record.js).
     int ValiderRow() const { return form_.ValiderRow(); }
@@ -141,7 +151,14 @@ EMSCRIPTEN_BINDINGS(algebrino)
         .function("Button3Click", &Window::Button3Click)
         .function("BoxDblClick", &Window::BoxDblClick)
         .function("Button4Click", &Window::Button4Click)
+        .function("Button5Click", &Window::Button5Click)
+        .function("Image1Click", &Window::Image1Click)
         .function("RepeatStatement", &Window::RepeatStatement)
+        .function("Listen", &Window::Listen)
+        .function("ToggleReadingMode", &Window::ToggleReadingMode)
+        .function("SetReadingMode", &Window::SetReadingMode)
+        .function("ReadingMode", &Window::ReadingMode)
+        .function("VoiceUnavailable", &Window::VoiceUnavailable)
         .function("ValiderRow", &Window::ValiderRow)
         .function("ExerciseLevel", &Window::ExerciseLevel);
 }

@@ -104,6 +104,7 @@ def read_form(path):
             "text": p.get("text", ""),
             "accessibleName": p.get("accessibleName", ""),
             "accessibleDescription": p.get("accessibleDescription", ""),
+            "toolTip": p.get("toolTip", ""),
             "visible": p.get("visible", True),
         }
         if kind != "TImage":
@@ -188,9 +189,9 @@ def font_faces(source, used):
     return "\n".join(faces), stacks, licences
 
 
-# The page's own script, in this order: the narrow arrangement and the learning platform's record,
-# then the board that uses them.
-BOARD_SCRIPTS = ("arrangement.js", "learning_record.js", "board.js")
+# The page's own script, in this order: the narrow arrangement, the learning platform's record and
+# the voice, then the board that uses them.
+BOARD_SCRIPTS = ("arrangement.js", "learning_record.js", "voice.js", "board.js")
 
 # Where the owl stands in the picture (its viewBox units), for the narrow arrangement, which
 # shows the owl under a bubble of its own: the picture without its bubble (the group "bubble"),

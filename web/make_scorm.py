@@ -7,10 +7,12 @@ its source, which its notice names, beside it. The same arguments give the same 
 
     make_scorm.py --page algebrino.html --manifest imsmanifest.xml.in --version 1.0.0
                   --source-archive algebrino-1.0.0-source.tar.gz
-                  [--exercises 5] [--mastery-score S] --output algebrino-scorm.zip
+                  [--exercises 5] [--mastery-score S] [--reading-mode] --output algebrino-scorm.zip
 
 --exercises: how many exercises the pupil finishes for the lesson to be completed;
---mastery-score: the score (0 to 100) that passes it, where the lesson is passed or failed.
+--mastery-score: the score (0 to 100) that passes it, where the lesson is passed or failed;
+--reading-mode: the page reads each statement and each message of the owl aloud from the start
+(the launch data's "voix=1"), for the pupils whose plan asks that instructions be read to them.
 """
 import argparse
 import sys
@@ -34,6 +36,7 @@ def main():
     parser.add_argument("--source-archive", required=True)
     parser.add_argument("--exercises", type=int, default=5)
     parser.add_argument("--mastery-score", type=int)
+    parser.add_argument("--reading-mode", action="store_true")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
     if not 1 <= args.exercises <= 9999:
@@ -48,7 +51,7 @@ def main():
         Path(args.manifest)
         .read_text(encoding="utf-8")
         .replace("@VERSION@", args.version)
-        .replace("@EXERCISES@", str(args.exercises))
+        .replace("@EXERCISES@", str(args.exercises) + (";voix=1" if args.reading_mode else ""))
         .replace("@MASTERY@", mastery)
         .replace("@SOURCE_ARCHIVE@", Path(args.source_archive).name)
     )

@@ -171,6 +171,11 @@ void TForm1::Announce(std::string_view text)
     view_.Announce(SpokenMath(text));
 }
 
+void TForm1::Speak(std::string_view text, bool asked)
+{
+    view_.Speak(std::string(text), asked);
+}
+
 void TForm1::Button3Click()
 {
     ShowAdvice(std::string_view(), false);
@@ -179,6 +184,16 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     view_.Close();
+}
+
+void TForm1::Button5Click()
+{
+    Listen();
+}
+
+void TForm1::Image1Click()
+{
+    Listen();
 }
 
 } // namespace algebrino::web

@@ -42,6 +42,10 @@ public:
     virtual void SetFocus(const std::string& control) = 0;
     // Said by a screen reader at once, through the page's live region.
     virtual void Announce(const std::string& text) = 0;
+    // Read aloud by the browser's voice, stopping what it reads; French words, UTF-8. `asked`
+    // when the pupil asked for it: a device without a French voice is then told (the page calls
+    // VoiceUnavailable once the handler has returned).
+    virtual void Speak(const std::string& text, bool asked) = 0;
     // The error box: modal, the message, "OK".
     virtual void ShowError(const std::string& message) = 0;
     // "Quitter".
@@ -86,6 +90,8 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void Button5Click(); // "Écouter"
+    void Image1Click();  // a click or a tap on the owl: "Écouter" too
 
     // The board; ShowStatement, OpenStage, Congratulate, ShowAdvice and RepeatStatement come
     // with StageFlow.
@@ -112,6 +118,11 @@ public:
     std::string AdviceCaption() const;
     // Said as the page's screen readers read mathematics.
     void Announce(std::string_view text);
+    void Speak(std::string_view text, bool asked);
+    // A page cannot know whether a screen reader runs: its reading mode is on only when asked
+    // for (a pupil's link or learning platform).
+    bool ScreenReaderRunning() const { return false; }
+    std::string Utf8(std::string_view text) const { return std::string(text); }
 
 private:
     WebView& view_;

@@ -13,6 +13,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
+#include "platform/voice.h"
 #include "window/answer_edit.h"
 #include "window/ui_form1.h"
 
@@ -20,7 +21,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+
+class QAction;
 
 namespace algebrino {
 
@@ -49,6 +53,8 @@ public:
     void Edit1DblClick(TObject* Sender);
     void Edit11DblClick(TObject* Sender);
     void Button4Click(TObject* Sender);
+    void Button5Click(TObject* Sender); // "Écouter"
+    void Image1Click(TObject* Sender);  // a click on the owl: "Écouter" too
 
     // The board; ShowStatement, OpenStage, Congratulate, ShowAdvice and RepeatStatement come
     // with StageFlow.
@@ -76,6 +82,18 @@ public:
     QString AdviceCaption() const;
     void Announce(const QString& text);
     void Announce(std::string_view text);
+    void Speak(std::string_view text, bool asked);
+    bool ScreenReaderRunning() const;
+    std::string Utf8(const QString& text) const { return text.toStdString(); }
+    std::string Utf8(std::string_view text) const { return std::string(text); }
+
+    // The voice that reads aloud, and the reading mode's switch: a check in the menu of "Écouter"
+    // and of the owl, and the key Shift+F4.
+    platform::TVoice Voice;
+    QAction* ReadingModeAction = nullptr;
+
+private:
+    void SetUpListening();
 };
 
 // The program's window, made by the application object at start.

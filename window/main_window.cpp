@@ -53,6 +53,8 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     auto* repeat = new QShortcut(QKeySequence(Qt::Key_F2), this);
     repeat->setContext(Qt::WindowShortcut);
     connect(repeat, &QShortcut::activated, this, [this] { platform::Guarded([this] { RepeatStatement(); }); });
+
+    SetUpListening();
 }
 
 TForm1::~TForm1()

@@ -4,7 +4,8 @@
 // The page's board: the controls of the window description (FORM, written into the page when it
 // is made), the view through which the rules reach them, and the events handed to the rules.
 // FORM and AlgebrinoRules come before this script in the page, and arrangement.js (the narrow
-// arrangement) and learning_record.js (a learning platform's record) before it in the same script.
+// arrangement), learning_record.js (a learning platform's record) and voice.js (reading aloud)
+// before it in the same script.
 
 "use strict";
 
@@ -115,6 +116,7 @@
     placeAsForm(c, e);
     if (c.font) e.style.font = fontOf(c);
     if (c.accessibleDescription) e.setAttribute("aria-description", c.accessibleDescription);
+    if (c.toolTip) e.title = c.toolTip;
     e.hidden = !c.visible;
     return e;
   }
@@ -218,6 +220,10 @@
         }, FocusDelay);
       }, FocusDelay);
     },
+    Speak(text, asked) {
+      // A device without a French voice: the owl says so, once the handler has returned.
+      if (!voice.speak(text) && asked) setTimeout(() => call((f) => f.VoiceUnavailable()), 0);
+    },
     Announce(text) {
       // Orca drops a live region's text when it is the text it was given last: a message said
       // again carries, every other time, a zero-width space, which nobody hears or sees.
@@ -294,6 +300,34 @@
       if (event.pointerType === "touch" && doubleTapped === e) call(handler);
     });
   }
+  // A long press: a finger held 600 ms without moving, ended on the control. It is taken when the
+  // finger is lifted, within the gesture, so that iOS lets the confirmation be read; the browser's
+  // own menu of a long press (contextmenu) is refused there, and a right click is taken at once.
+  let longPressed = null; // the control whose long press the coming click ends
+  function watchLongPress(e) {
+    let down = null;
+    e.addEventListener("pointerdown", (event) => {
+      down = event.pointerType === "touch" ? { x: event.clientX, y: event.clientY, time: event.timeStamp } : null;
+    });
+    e.addEventListener("pointermove", (event) => {
+      if (down && Math.hypot(event.clientX - down.x, event.clientY - down.y) > 10) down = null;
+    });
+    e.addEventListener("pointercancel", () => (down = null));
+    e.addEventListener("pointerup", (event) => {
+      const held = down && event.timeStamp - down.time >= 600;
+      down = null;
+      if (!held) return;
+      longPressed = e;
+      setTimeout(() => {
+        if (longPressed === e) longPressed = null; // no click followed
+      }, 500);
+      call((f) => f.ToggleReadingMode());
+    });
+    e.addEventListener("contextmenu", (event) => {
+      event.preventDefault();
+      if (lastPointer !== "touch") call((f) => f.ToggleReadingMode());
+    });
+  }
   let lastPointer = "mouse"; // the kind of the last pointer pressed: mouse, pen or touch
   document.addEventListener("pointerdown", (event) => (lastPointer = event.pointerType), true);
 
@@ -343,8 +377,16 @@
         record.finish();
         f.Button4Click();
       },
+      Button5: (f) => f.Button5Click(),
+      Image1: (f) => f.Image1Click(),
     };
-    if (handlers[name]) e.addEventListener("click", () => call(handlers[name]));
+    if (handlers[name])
+      e.addEventListener("click", () => {
+        if (longPressed === e) longPressed = null; // the end of a long press, not a tap
+        else call(handlers[name]);
+      });
+    // "Écouter" and the owl: a right click or a long press turns the reading mode on or off.
+    if (name === "Button5" || name === "Image1") watchLongPress(e);
     if (name === "ComboBox1") e.addEventListener("input", () => call((f) => f.ComboBox1Change()));
     // A box whose hint comes with a double-click, a double-tap and F1 (the rules say which).
     const box = /^Edit(\d+)$/.exec(name);
@@ -416,6 +458,9 @@
     for (const region of announcers) region.textContent = "";
     lastAnnounced = null;
     form = new rules.Window(view, seed());
+    // The reading mode from the start, where the pupil's link (algebrino.html?voix=1) or the
+    // learning platform's launch data (voix=1) asks for it.
+    if (readingAsked || record.readingMode) form.SetReadingMode(true);
     for (const name of structure.bubbleTexts) controls.get(name).classList.add("on-picture");
     for (const e of controls.values()) if (e.tagName !== "INPUT") resized.observe(e);
     arrange();
@@ -547,6 +592,10 @@
     if (event.key === "F2" && !errorBox.open) {
       event.preventDefault();
       call((f) => f.RepeatStatement());
+    } else if (event.key === "F4" && !errorBox.open && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      // F4 is "Écouter"; Shift+F4 turns the reading mode on or off.
+      event.preventDefault();
+      call((f) => (event.shiftKey ? f.ToggleReadingMode() : f.Listen()));
     } else if (event.key === "F1") {
       event.preventDefault(); // the browser's own help is not the program's
     } else if ((event.key === "Tab" || event.keyCode === 9) && form && !errorBox.open && nothingFocused()) {
@@ -615,6 +664,7 @@
       Visible: (name) => kept(name).visible,
       SetFocus() {},
       Announce() {},
+      Speak() {},
       ShowError() {},
       Close() {},
     };
@@ -652,6 +702,8 @@
   let rules = null;
   let boardMap = null; // the rules' map of the boxes and symbols
   let record = null; // the learning platform's record, where one opened the page (learning_record.js)
+  const voice = pageVoice(); // (voice.js)
+  const readingAsked = /(?:^|[?&#;])voix=1(?:$|[&;#])/.test(location.search + location.hash);
   if (typeof WebAssembly !== "object") {
     unavailable(
       "ALGEBRINO ne peut pas fonctionner dans ce navigateur : il a besoin de WebAssembly, que ce navigateur " +

@@ -21,13 +21,15 @@
 //   record.exercise(level, statement)           a new statement
 //   record.validated(row, right, done, answer)  "Valider" on `row`: right or not, the exercise done
 //   record.finish()                             "Quitter"
+//   record.readingMode                          the launch data asks that everything be read
+//                                               aloud ("voix=1", beside "exercices=N")
 
 const DefaultExercises = 5;
 const FramesSearched = 10;
 
 function learningRecord() {
   const api = learningRuntime();
-  const idle = { exercise() {}, validated() {}, finish() {} };
+  const idle = { exercise() {}, validated() {}, finish() {}, readingMode: false };
   if (!api) return idle;
 
   const call = (name, ...args) => {
@@ -43,7 +45,9 @@ function learningRecord() {
   if (call("LMSInitialize", "") !== "true") return idle;
   const opened = Date.now();
 
-  const asked = /(?:^|[;&,\s])exercices=(\d{1,4})(?:$|[;&,\s])/.exec(call("LMSGetValue", "cmi.launch_data"));
+  const launchData = call("LMSGetValue", "cmi.launch_data");
+  const asked = /(?:^|[;&,\s])exercices=(\d{1,4})(?:$|[;&,\s])/.exec(launchData);
+  const readingMode = /(?:^|[;&,\s])voix=1(?:$|[;&,\s])/.test(launchData);
   const required = asked && Number(asked[1]) >= 1 ? Number(asked[1]) : DefaultExercises;
   const masteryText = call("LMSGetValue", "cmi.student_data.mastery_score").trim();
   const mastery = /^\d{1,3}(\.\d+)?$/.test(masteryText) && Number(masteryText) <= 100 ? Number(masteryText) : null;
@@ -67,6 +71,7 @@ function learningRecord() {
   window.addEventListener("pagehide", finish);
 
   return {
+    readingMode,
     exercise(level, statement) {
       if (closed) return;
       current = { level, statement, started: Date.now(), wrong: new Set(), rightFirst: 0 };

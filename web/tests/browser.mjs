@@ -50,12 +50,13 @@ export const chromiumPath = () => systemBrowser("CHROMIUM", ["chromium", "chromi
 // it in WebDriver BiDi, which Firefox carries itself: no driver to download.
 const firefoxPath = () => systemBrowser("FIREFOX", ["firefox-esr", "firefox"]);
 
-export async function launchFirefox(playwright) {
-  return playwright.firefox.launch({ channel: "moz-firefox", executablePath: firefoxPath(), headless: true });
+export async function launchFirefox(playwright, options = {}) {
+  return playwright.firefox.launch({ ...options, channel: "moz-firefox", executablePath: firefoxPath(), headless: true });
 }
 
-export async function launch(playwright, extraArgs = []) {
+export async function launch(playwright, extraArgs = [], options = {}) {
   return playwright.chromium.launch({
+    ...options,
     executablePath: chromiumPath(),
     // This machine's network is closed: Chromium's own connections (updates, sync) are off.
     args: [

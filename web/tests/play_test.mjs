@@ -339,7 +339,7 @@ async function play() {
         const back = exercise % 2 ? "Shift+Tab" : "Tab";
         await page.keyboard.press(back);
         const at = await page.evaluate(() => document.activeElement.id);
-        const want = back === "Tab" ? "Button1" : "Button4"; // "Quitter", last in the tab order
+        const want = back === "Tab" ? "Button1" : "Button5"; // "Écouter", last in the tab order
         if (at !== want) {
           failure = `${back} after the congratulation went to ${JSON.stringify(at)}, not to ${want}`;
           return;

@@ -119,6 +119,7 @@ void AccessibilityTest::everyControlsNameAndDescription_data()
         {"Button2", "Valider la ligne", ""},
         {"Button3", "OK, fermer le conseil", ""},
         {"Button4", "Quitter le programme", ""},
+        {"Button5", "Écouter le hibou ou la consigne", "F4 ; lecture automatique : Maj+F4"},
         {"consigne", "", "Consigne"},
         {"conseil", "", "Conseil du hibou"},
     };

@@ -103,6 +103,7 @@ void WindowTest::controls_data()
         {"Button2", "TButton", 904, 160, 73, 33, W, 13, "", "Valider", false},
         {"Button3", "TButton", 520, 552, 57, 25, W, 13, "", "OK", false},
         {"Button4", "TButton", 800, 32, 137, 33, W, 13, "", "Quitter", true},
+        {"Button5", "TButton", 600, 40, 137, 33, W, 13, "", "Écouter", true},
     };
     for (const auto& r : rows)
         QTest::newRow(r.name) << QStringLiteral("algebrino::platform::") + QLatin1String(r.cls)
@@ -151,7 +152,7 @@ void WindowTest::windowItself()
     QCOMPARE(board->pos(), QPoint(12, 27));
     QVERIFY(!board->windowIcon().isNull());
     QCOMPARE(board->windowIcon().availableSizes().value(0), QSize(32, 32));
-    QCOMPARE(board->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 41);
+    QCOMPARE(board->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 42);
 
     // Among siblings the later one lies above: the labels and the picture first, in the order of
     // the description, then every control that takes input.
@@ -206,7 +207,7 @@ void WindowTest::tabMovesAmongTheVisibleControlsInOrder()
     Board board;
     QVERIFY(QTest::qWaitForWindowActive(board.form.get()));
     board->Button1->setFocus();
-    const QList<QWidget*> atStart{board->ComboBox1, board->Button4, board->Button1, board->ComboBox1};
+    const QList<QWidget*> atStart{board->ComboBox1, board->Button4, board->Button5, board->Button1, board->ComboBox1};
     for (QWidget* expected : atStart) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(Focused(), expected);
@@ -219,7 +220,7 @@ void WindowTest::tabMovesAmongTheVisibleControlsInOrder()
     QList<QWidget*> order{board->ComboBox1};
     for (std::size_t i = 1; i <= 14; ++i)
         order.append(board->Boxes[i]);
-    order += {board->Button2, board->Button3, board->Button4, board->Button1};
+    order += {board->Button2, board->Button3, board->Button4, board->Button5, board->Button1};
     for (QWidget* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(Focused(), expected);
