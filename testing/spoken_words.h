@@ -24,14 +24,16 @@ inline bool HandsASign(std::string_view spoken)
     };
     for (std::size_t i = 0; i < spoken.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(spoken[i]);
-        if (c >= 0x80 || std::isalnum(c) || std::string_view(" '.,;:!?").find(static_cast<char>(c)) != std::string_view::npos)
+        if (c >= 0x80 || std::isalnum(c) ||
+            std::string_view(" '.,;:!?").find(static_cast<char>(c)) != std::string_view::npos)
             continue;
         if (c == '-' && i > 0 && letter(i - 1) && letter(i + 1))
             continue;
         return true;
     }
     // Beyond ASCII, only letters are allowed: the signs a text of mathematics may hold are these.
-    for (std::string_view sign : {"\u2212", "\u00D7", "\u00F7", "\u00B7", "\u00AB", "\u00BB", "\u2026", "\u00B2", "\u2013"})
+    for (std::string_view sign :
+         {"\u2212", "\u00D7", "\u00F7", "\u00B7", "\u00AB", "\u00BB", "\u2026", "\u00B2", "\u2013"})
         if (spoken.find(sign) != std::string_view::npos)
             return true;
     return false;

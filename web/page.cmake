@@ -127,6 +127,8 @@ algebrino_web_test(play $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/web-screen
 algebrino_web_test(page ${PROJECT_SOURCE_DIR}/window/form1.ui ${CMAKE_BINARY_DIR}/web-screenshots
                    $<TARGET_FILE:algebrino_screenshots>)
 algebrino_web_test(axe $<TARGET_FILE:web_oracle>)
+# The browser's zoom, a step at a time with its own key, on a school computer's screen.
+algebrino_web_test(zoom ${CMAKE_BINARY_DIR}/web-zoom)
 # The page read aloud, heard by speech servers of the test's own (Chromium and Firefox ESR).
 algebrino_web_test(page_voice $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/page-voice)
 # Phones, tablets, zoom, text spacing and high contrast; typing as every keyboard types.

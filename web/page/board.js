@@ -491,6 +491,13 @@
   // its text at the form's sizes, scrolled up and down where it is taller than the screen. The
   // window's size is its layout viewport's, which neither the board, nor a pinch, nor an
   // on-screen keyboard changes; the browser's zoom and text size do.
+  //
+  // The browser's zoom enlarges the board by its own factor: the text's scale is the one that
+  // fits the window at 100 % (never below the form's size), whatever the zoom, where fitting the
+  // zoomed window would undo the zoom. Where the form at that scale no longer fits the window,
+  // the narrow arrangement takes it, at that scale too. The zoom is told by the device pixels a
+  // CSS pixel takes now against when the page opened: a page opened zoomed (a browser keeps a
+  // zoom chosen earlier) takes that zoom for its 100 %, and grows from there.
   let narrow = false;
   let structure = null; // the board's structure for the narrow arrangement
   const byName = new Map(FORM.controls.map((c) => [c.name, c]));
@@ -502,11 +509,17 @@
     const root = document.documentElement;
     return { width: root.clientWidth, height: root.clientHeight };
   }
+  const pixelsAtOpening = window.devicePixelRatio || 1;
+  function browserZoom() {
+    return (window.devicePixelRatio || 1) / pixelsAtOpening;
+  }
   function arrange() {
     const root = document.documentElement;
     if (!windowSize) windowSize = readWindowSize();
-    const scale = Math.min(windowSize.width / FORM.width, windowSize.height / FORM.height);
-    const wanted = structure !== null && scale < 1;
+    const fit = Math.min(windowSize.width / FORM.width, windowSize.height / FORM.height);
+    const zoom = browserZoom();
+    const scale = Math.max(1, Math.min((windowSize.width * zoom) / FORM.width, (windowSize.height * zoom) / FORM.height));
+    const wanted = structure !== null && fit < scale - 1e-6;
     if (wanted !== narrow) {
       narrow = wanted;
       root.classList.toggle("narrow", narrow);
@@ -519,7 +532,8 @@
       return;
     }
     board.style.transform = "none";
-    const width = windowSize.width;
+    // Laid out at the form's text sizes on a board as much narrower as the scale enlarges it.
+    const width = windowSize.width / scale;
     const inner = width - 2 * Narrow.margin;
     board.style.width = px(width);
     const shown = (name) => {
@@ -542,6 +556,7 @@
       e.style.top = px(place.top);
     }
     board.style.height = px(height);
+    if (scale > 1) board.style.transform = "scale(" + scale + ")";
   }
   // A control's size in the narrow arrangement, set on it (the page then measures it): what a
   // finger presses at least Narrow.target square, a label as large as its text, the bubble's
