@@ -123,7 +123,24 @@ check(
   row[0] === "Votre ligne 2 :" && python("dictated", (row[1] || "").replace(/\.$/, "")) === rows[1][11],
   JSON.stringify([row, rows[1]]),
 );
+await page.click(control("Button5"), { button: "right" });
+await expect("a right click on Écouter turns the reading mode off, and says so", ["Lecture automatique désactivée."]);
 await context.close();
+
+// On a phone: a tap on "Écouter" reads, a long press on the owl's button turns the mode on.
+{
+  const { context, page } = await openPage(browser, pageFile, seed, { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  await page.tap(control("Button5"));
+  await expect("a tap on Écouter, on a phone", [NoStatement]);
+  const box = await page.locator(control("Button5")).boundingBox();
+  const cdp = await context.newCDPSession(page);
+  const point = [{ x: box.x + box.width / 2, y: box.y + box.height / 2 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point });
+  await page.waitForTimeout(800);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await expect("a long press on Écouter turns the reading mode on", ReadingOn);
+  await context.close();
+}
 
 // The reading mode asked for in the page's address.
 {
