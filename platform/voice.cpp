@@ -13,11 +13,16 @@
 #include <QMutexLocker>
 #include <QThread>
 
-#ifdef ALGEBRINO_SPEECH
+#ifdef Q_OS_WIN
+#include <windows.h>
+// (after windows.h)
+#include <sapi.h>
+#elif defined(ALGEBRINO_SPEECH)
 #include <QTextToSpeech>
 #include <QVoice>
 #endif
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -31,43 +36,156 @@ TVoice::Observer& VoiceObserver()
     return observer;
 }
 
-#ifdef ALGEBRINO_SPEECH
-// The engines that speak through the system's own voices, in the order they are tried: on Linux
-// speech-dispatcher (espeak-ng's French voice among those it drives), on Windows SAPI, whose
-// voices the system's speech settings install.
-QStringList Engines()
-{
-#ifdef Q_OS_WIN
-    return {QStringLiteral("sapi"), QStringLiteral("winrt")};
-#else
-    return {QStringLiteral("speechd")};
-#endif
-}
+// A speech engine with a French voice, made on the voice's thread and used there only.
+class Engine {
+public:
+    virtual ~Engine() = default;
+    // Reads text, stopping what this engine reads.
+    virtual void Say(const QString& text) = 0;
+};
 
-// A French voice of the engine: the engine's locale set to French (of France first), then, of
-// its voices, one that is not a variant of another ("French (France)" rather than
-// "French (France)+Grandma"), female first, as most French voices are the default ones.
-bool ChooseFrenchVoice(QTextToSpeech& speech)
+#ifdef Q_OS_WIN
+// On Windows, SAPI: the voices the system's speech settings install (Hortense, Julie, Paul on a
+// French Windows), through its voice object, asked for a French one by the language it speaks.
+class SapiEngine final : public Engine {
+public:
+    static std::unique_ptr<Engine> Make()
+    {
+        if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)))
+            return nullptr;
+        ISpVoice* voice = nullptr;
+        if (FAILED(
+                CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice, reinterpret_cast<void**>(&voice))))
+            return nullptr;
+        ISpObjectToken* french = FrenchVoice();
+        const bool chosen = french && SUCCEEDED(voice->SetVoice(french));
+        if (french)
+            french->Release();
+        if (!chosen) {
+            voice->Release();
+            return nullptr;
+        }
+        return std::unique_ptr<Engine>(new SapiEngine(voice));
+    }
+    ~SapiEngine() override { voice_->Release(); }
+
+    void Say(const QString& text) override
+    {
+        // Asynchronous; what this voice was reading is dropped first, and only this voice's.
+        voice_->Speak(reinterpret_cast<const wchar_t*>(text.utf16()), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML,
+                      nullptr);
+    }
+
+private:
+    explicit SapiEngine(ISpVoice* voice) : voice_(voice) {}
+
+    // The first voice that speaks French: of France, then of Belgium, Canada, Switzerland,
+    // Luxembourg, Monaco (the languages' numbers, as SAPI's voices list them).
+    static ISpObjectToken* FrenchVoice()
+    {
+        ISpObjectTokenCategory* category = nullptr;
+        if (FAILED(CoCreateInstance(CLSID_SpObjectTokenCategory, nullptr, CLSCTX_ALL, IID_ISpObjectTokenCategory,
+                                    reinterpret_cast<void**>(&category))))
+            return nullptr;
+        ISpObjectToken* found = nullptr;
+        if (SUCCEEDED(category->SetId(SPCAT_VOICES, FALSE))) {
+            for (const wchar_t* language : {L"Language=40C", L"Language=80C", L"Language=C0C", L"Language=100C",
+                                            L"Language=140C", L"Language=180C"}) {
+                IEnumSpObjectTokens* tokens = nullptr;
+                if (FAILED(category->EnumTokens(language, nullptr, &tokens)) || !tokens)
+                    continue;
+                ULONG fetched = 0;
+                if (tokens->Next(1, &found, &fetched) != S_OK || fetched != 1)
+                    found = nullptr;
+                tokens->Release();
+                if (found)
+                    break;
+            }
+        }
+        category->Release();
+        return found;
+    }
+
+    ISpVoice* voice_;
+};
+
+std::unique_ptr<Engine> MakeEngine()
 {
-    const QList<QLocale> locales = speech.availableLocales();
-    std::optional<QLocale> french;
-    for (const QLocale& locale : locales)
-        if (locale.language() == QLocale::French && (!french || locale.territory() == QLocale::France))
-            french = locale;
-    if (!french)
-        return false;
-    speech.setLocale(*french);
-    const QList<QVoice> voices = speech.availableVoices();
-    std::optional<QVoice> chosen;
-    const auto rank = [](const QVoice& voice) {
-        return (voice.name().contains(QLatin1Char('+')) ? 2 : 0) + (voice.gender() == QVoice::Female ? 0 : 1);
-    };
-    for (const QVoice& voice : voices)
-        if (voice.locale().language() == QLocale::French && (!chosen || rank(voice) < rank(*chosen)))
-            chosen = voice;
-    if (chosen)
-        speech.setVoice(*chosen);
-    return true;
+    return SapiEngine::Make();
+}
+#elif defined(ALGEBRINO_SPEECH)
+// Elsewhere, Qt's speech module: on Linux speech-dispatcher, espeak-ng's French voice among
+// those it drives.
+class QtEngine final : public Engine {
+public:
+    static std::unique_ptr<Engine> Make()
+    {
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+            return nullptr;
+        // (An engine made in a locale it has no voice for starts in its error state, which a
+        // French voice chosen then ends.)
+        auto speech = std::make_unique<QTextToSpeech>(QStringLiteral("speechd"));
+        if (!ChooseFrenchVoice(*speech))
+            return nullptr;
+        return std::unique_ptr<Engine>(new QtEngine(std::move(speech)));
+    }
+
+    void Say(const QString& text) override
+    {
+        // Stopped only while it reads: speech-dispatcher's stop cancels what every program has
+        // asked it to say, a screen reader's speech too.
+        if (reading_ || speech_->state() != QTextToSpeech::Ready)
+            speech_->stop();
+        reading_ = true;
+        speech_->say(text);
+    }
+
+private:
+    explicit QtEngine(std::unique_ptr<QTextToSpeech> speech) : speech_(std::move(speech))
+    {
+        QObject::connect(speech_.get(), &QTextToSpeech::stateChanged, speech_.get(),
+                         [this](QTextToSpeech::State state) {
+                             if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
+                                 reading_ = false;
+                         });
+    }
+
+    // The engine's locale set to French (of France first), then, of its voices, one that is not
+    // a variant of another ("French (France)" rather than "French (France)+Grandma"), female
+    // first, as most French voices are the default ones.
+    static bool ChooseFrenchVoice(QTextToSpeech& speech)
+    {
+        std::optional<QLocale> french;
+        for (const QLocale& locale : speech.availableLocales())
+            if (locale.language() == QLocale::French && (!french || locale.territory() == QLocale::France))
+                french = locale;
+        if (!french)
+            return false;
+        speech.setLocale(*french);
+        std::optional<QVoice> chosen;
+        const auto rank = [](const QVoice& voice) {
+            return (voice.name().contains(QLatin1Char('+')) ? 2 : 0) + (voice.gender() == QVoice::Female ? 0 : 1);
+        };
+        for (const QVoice& voice : speech.availableVoices())
+            if (voice.locale().language() == QLocale::French && (!chosen || rank(voice) < rank(*chosen)))
+                chosen = voice;
+        if (chosen)
+            speech.setVoice(*chosen);
+        return true;
+    }
+
+    std::unique_ptr<QTextToSpeech> speech_;
+    bool reading_ = false; // a text handed to the engine, not yet read to its end
+};
+
+std::unique_ptr<Engine> MakeEngine()
+{
+    return QtEngine::Make();
+}
+#else
+std::unique_ptr<Engine> MakeEngine()
+{
+    return nullptr; // built without a speech engine: no voice
 }
 #endif
 
@@ -102,58 +220,20 @@ private:
             next = std::move(*pending_);
             pending_.reset();
         }
-        if (!Ready()) {
-            if (next.second)
-                emit Unavailable();
-            return;
-        }
-#ifdef ALGEBRINO_SPEECH
-        // Stopped only while it reads: speech-dispatcher's stop cancels what every program has
-        // asked it to say, a screen reader's speech too.
-        if (reading_ || speech_->state() != QTextToSpeech::Ready)
-            speech_->stop();
-        reading_ = true;
-        speech_->say(next.first);
-#endif
-    }
-
-    // The engine made, with a French voice, at the first text; false where there is none.
-    bool Ready()
-    {
-#ifdef ALGEBRINO_SPEECH
         if (!tried_) {
             tried_ = true;
-            const QStringList available = QTextToSpeech::availableEngines();
-            for (const QString& engine : Engines()) {
-                if (!available.contains(engine))
-                    continue;
-                // (An engine made in a locale it has no voice for starts in its error state,
-                // which a French voice chosen then ends.)
-                auto* speech = new QTextToSpeech(engine, this);
-                if (ChooseFrenchVoice(*speech)) {
-                    speech_ = speech;
-                    connect(speech_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-                        if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error)
-                            reading_ = false;
-                    });
-                    break;
-                }
-                delete speech;
-            }
+            engine_ = MakeEngine();
         }
-        return speech_ != nullptr;
-#else
-        return false;
-#endif
+        if (engine_)
+            engine_->Say(next.first);
+        else if (next.second)
+            emit Unavailable();
     }
 
     QMutex mutex_;
     std::optional<std::pair<QString, bool>> pending_;
-#ifdef ALGEBRINO_SPEECH
     bool tried_ = false;
-    bool reading_ = false; // a text handed to the engine, not yet read to its end
-    QTextToSpeech* speech_ = nullptr;
-#endif
+    std::unique_ptr<Engine> engine_; // none where the device has no French voice
 };
 
 TVoice::TVoice(QObject* parent) : QObject(parent) {}

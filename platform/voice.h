@@ -4,7 +4,8 @@
 #pragma once
 
 // The program's voice: texts read aloud in French by the system's speech engine (on Linux
-// speech-dispatcher, on Windows SAPI), for a pupil who reads with difficulty. The texts are
+// speech-dispatcher through Qt's speech module, on Windows SAPI), for a pupil who reads with
+// difficulty. The texts are
 // French words already: no sign of mathematics reaches the engine.
 
 #include <QObject>

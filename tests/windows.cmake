@@ -54,4 +54,11 @@ add_test(NAME windows_screen_reader
                  ${PROJECT_SOURCE_DIR}/tools/wine-run.sh)
 set_tests_properties(windows_screen_reader PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
 
-algebrino_under_wine(real_window installer worksheet_cli worksheet_window worksheet_console windows_screen_reader)
+# What the program's voice hands SAPI, recorded by a SAPI of the tests' own in the Wine prefix.
+add_test(NAME windows_voice
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wine_session.sh python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows_voice_test.py
+                 $<TARGET_FILE:algebrino> $<TARGET_FILE:recording_sapi> ${PROJECT_SOURCE_DIR}/tools/wine-run.sh)
+set_tests_properties(windows_voice PROPERTIES TIMEOUT 600 RUN_SERIAL ON)
+
+algebrino_under_wine(real_window installer worksheet_cli worksheet_window worksheet_console windows_screen_reader
+                     windows_voice)
