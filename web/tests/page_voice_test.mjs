@@ -8,8 +8,9 @@
 // an utterance, in order:
 //
 // - "Écouter" before any statement; the reading mode turned on with Shift+F4; a whole level-2
-//   exercise in it (the statement learnt from what is heard, written back as a dictation and
-//   checked against the board), a tap on the owl, the pupil's own row; F4;
+//   and a whole level-4 exercise in it (the statement learnt from what is heard, written back as
+//   a dictation and checked against the board), a tap on the owl, the pupil's own row; F4; a
+//   right click and, on a phone, a tap and a long press;
 // - the reading mode from the page's address (?voix=1) and from a learning platform's launch data
 //   (voix=1, under scorm-again's SCORM 1.2 runtime);
 // - a second request cancels the first (a voice that takes its time);
@@ -126,6 +127,43 @@ check(
 await page.click(control("Button5"), { button: "right" });
 await expect("a right click on Écouter turns the reading mode off, and says so", ["Lecture automatique désactivée."]);
 await context.close();
+
+// A whole level-4 exercise in the reading mode, a wrong row 3 on the way.
+{
+  const { context, page } = await openPage(browser, pageFile, seed);
+  await page.keyboard.press("Shift+F4");
+  await expect("level 4: the reading mode on", ReadingOn);
+  await page.fill(control("ComboBox1"), "4");
+  await page.click(control("Button1"));
+  const statement = await page.textContent("#consigne");
+  const read = await heard(french, chrome, count, 4);
+  count += 4;
+  check(
+    "level 4: the statement read, then the row to fill",
+    read[0] === Lead && python("dictated", (read[1] || "").replace(/\.$/, "")) === statement &&
+      same(read.slice(2), ["Ligne 1 :", "distribuez chaque facteur sur les deux termes de sa parenthèse."]),
+    JSON.stringify([read, statement]),
+  );
+  const rows = rightRows(oraclePath, seed, "4");
+  const fillRow = async (row) => {
+    for (const [box, text] of Object.entries(row)) await page.fill(`#Edit${box}`, text);
+    await page.click(control("Button2"));
+  };
+  await fillRow(rows[0]);
+  await expect("level 4, row 1 right: row 2's instruction", ["Ligne 2 :", "réduisez chacun des deux produits."]);
+  await fillRow(rows[1]);
+  await expect("level 4, row 2 right: row 3's instruction", ["Ligne 3 :", "écrivez les deux produits réduits à la suite, sans parenthèses."]);
+  await fillRow({ 13: rows[2][13] + "+" });
+  await expect("level 4, row 3 wrong: the owl's message", [
+    "Ce n'est pas la réponse attendue.",
+    "Réécrivez l'expression obtenue en ôtant les parenthèses, sans changer l'ordre des termes, sans espaces.",
+  ]);
+  await fillRow(rows[2]);
+  await expect("level 4, row 3 right: row 4's instruction", ["Ligne 4 :", "réduisez la somme."]);
+  await fillRow(rows[3]);
+  await expect("level 4, row 4 right: the congratulation", Congratulation);
+  await context.close();
+}
 
 // On a phone: a tap on "Écouter" reads, a long press on the owl's button turns the mode on.
 {
