@@ -100,7 +100,9 @@ check("the launch data ask for 5 exercises, and no mastery score", xpath(`string
 // runtime is scorm-again's, behind an object of the same calls that writes each call down, with
 // the runtime's error code after it.
 const runtimeScript = readFileSync(path.join(modules, "scorm-again", "dist", "scorm12.js"));
-function platformPage(launchData, masteryScore, content) {
+// `setup`: the platform's own script after its runtime is made (what it knows of the pupil from
+// an earlier session, a runtime that behaves otherwise).
+function platformPage(launchData, masteryScore, content, setup = "") {
   return `<!DOCTYPE html><html lang="fr"><head><meta charset="utf-8"><title>Plateforme</title><link rel="icon" href="data:,">
 <script src="/scorm12.js"></script>
 <script>
@@ -118,6 +120,7 @@ for (const name of ["LMSInitialize", "LMSFinish", "LMSGetValue", "LMSSetValue", 
     return result;
   };
 window.finalValues = () => runtime.renderCMIToJSONObject();
+${setup}
 </script></head><body>${content}</body></html>`;
 }
 const pages = new Map();
@@ -146,6 +149,18 @@ const Frame = '<iframe src="/package/index.html" title="ALGEBRINO" width="1000" 
 pages.set("/frame.html", platformPage("exercices=5", "", Frame));
 pages.set("/opener.html", platformPage("exercices=2", "75", "<p>Plateforme</p>"));
 pages.set("/foreign.html", platformPage("exercices=5", "", Frame.replace("/package/", `http://localhost:${port}/package/`)));
+// The page two frames under the runtime, as some players nest it.
+pages.set("/nested.html", platformPage("exercices=5", "", Frame.replace("/package/index.html", "/middle.html")));
+pages.set("/middle.html", `<!DOCTYPE html><html lang="fr"><head><meta charset="utf-8"><title>Lecteur</title></head><body>${Frame}</body></html>`);
+// A runtime that refuses to open the session.
+pages.set(
+  "/refusing.html",
+  platformPage("exercices=5", "", Frame, 'const open = window.API.LMSInitialize; window.API.LMSInitialize = (...a) => (open(...a), "false");'),
+);
+// A pupil who completed, or passed, the lesson in an earlier session.
+const earlier = (status) => `runtime.loadFromJSON({ core: { lesson_status: "${status}" } });`;
+pages.set("/completed.html", platformPage("exercices=1", "", Frame, earlier("completed")));
+pages.set("/passed.html", platformPage("exercices=1", "75", Frame, earlier("passed")));
 
 // What Moodle accepts of what a SCORM 1.2 package writes (its 1.2 data model's types and
 // vocabularies, and the score's range): a list of what is wrong with each value written.
@@ -307,6 +322,114 @@ try {
     check("the window closed: finished once, its session time written", own.filter((c) => c.name === "LMSFinish").length === 1 && own[own.length - 1].name === "LMSFinish" && own.some((c) => c.args[0] === "cmi.core.session_time"));
     check("every call taken there too", calls.every((c) => c.error === "0"));
     check("no page error there", problems.length === 0, problems.join("; "));
+    await context.close();
+  }
+
+  // The protocol at its edges: the runtime two frames up; one that refuses the session; each
+  // interaction's latency its own exercise's.
+  {
+    const context = await browser.newContext({ locale: "fr-FR", viewport: { width: 1100, height: 700 } });
+    const page = await context.newPage();
+    const own = async () => (await page.evaluate(() => window.calls)).filter((c) => c.name !== "LMSGetLastError");
+    const named = (calls, name) => calls.filter((c) => c.name === name);
+    const statusesOf = (calls) => named(calls, "LMSSetValue").filter((c) => c.args[0] === "cmi.core.lesson_status").map((c) => c.args[1]);
+    const open = async (where, frames) => {
+      await page.goto(`http://127.0.0.1:${port}${where}`);
+      await ready(page.frames().find((f) => f.url().endsWith("/package/index.html")));
+      let board = page.frameLocator("iframe");
+      for (let i = 1; i < frames; ++i) board = board.frameLocator("iframe");
+      return board;
+    };
+
+    let board = await open("/nested.html", 2);
+    await play(board, 1);
+    let calls = await own();
+    check(
+      "two frames under the runtime: the session opened, the exercise recorded",
+      named(calls, "LMSInitialize").length === 1 && calls.some((c) => c.args[0] === "cmi.interactions.0.id") && named(calls, "LMSCommit").length === 1,
+      JSON.stringify(calls.map((c) => c.name)),
+    );
+
+    board = await open("/refusing.html", 1);
+    await play(board, 1);
+    await board.locator(control("Button4")).click();
+    calls = await own();
+    check("a runtime that refuses the session is asked nothing more", calls.length === 1 && calls[0].name === "LMSInitialize", JSON.stringify(calls));
+
+    board = await open("/frame.html", 1);
+    const timed = async (level) => {
+      const started = Date.now();
+      const played = await play(board, level);
+      return { played, seconds: (Date.now() - started) / 1000 };
+    };
+    const first = await timed(1);
+    await page.waitForTimeout(2500); // the pupil thinks before the next one
+    const second = await timed(1);
+    calls = await own();
+    const latency = (k) => {
+      const value = calls.find((c) => c.args[0] === `cmi.interactions.${k}.latency`)?.args[1] ?? "";
+      const [h, m, s] = value.split(":").map(Number);
+      return h * 3600 + m * 60 + s;
+    };
+    check(
+      `each latency its exercise's (${latency(0)} s for ${first.seconds} s, ${latency(1)} s for ${second.seconds} s)`,
+      [first, second].every((e, k) => latency(k) <= e.seconds + 0.3 && latency(k) >= e.seconds - 1.5),
+      JSON.stringify(calls.filter((c) => /latency/.test(c.args[0] ?? ""))),
+    );
+    await context.close();
+  }
+
+  // "Quitter" in a frame, where the board starts again, then more exercises, then the frame's page
+  // leaving: the session opened once, finished once, nothing written or committed once finished.
+  {
+    const context = await browser.newContext({ locale: "fr-FR", viewport: { width: 1100, height: 700 } });
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${port}/frame.html`);
+    await ready(page.frames().find((f) => f.url().endsWith("/package/index.html")));
+    const board = page.frameLocator("iframe");
+    await play(board, 1);
+    await board.locator(control("Button4")).click();
+    await page.waitForTimeout(300); // the board starts again
+    await ready(page.frames().find((f) => f.url().endsWith("/package/index.html")));
+    await play(board, 1);
+    // The frame's page goes (its pagehide), the platform's stays to be read.
+    await page.evaluate(() => (document.querySelector("iframe").src = "about:blank"));
+    await page.waitForTimeout(500);
+    const calls = (await page.evaluate(() => window.calls)).filter((c) => c.name !== "LMSGetLastError");
+    const finishedAt = calls.findIndex((c) => c.name === "LMSFinish");
+    check(
+      "after « Quitter »: no second session, nothing written or committed, finished once",
+      calls.filter((c) => c.name === "LMSInitialize").length === 1 &&
+        calls.filter((c) => c.name === "LMSFinish").length === 1 &&
+        finishedAt >= 0 &&
+        calls.slice(finishedAt + 1).length === 0,
+      JSON.stringify(calls.slice(Math.max(0, finishedAt - 1)).map((c) => [c.name, c.args[0]])),
+    );
+    check("every call taken", (await page.evaluate(() => window.calls)).every((c) => c.error === "0"));
+    await context.close();
+  }
+
+  // A lesson completed, or passed, in an earlier session stays so, whatever this one scores.
+  for (const [where, status] of [
+    ["/completed.html", "completed"],
+    ["/passed.html", "passed"],
+  ]) {
+    const context = await browser.newContext({ locale: "fr-FR", viewport: { width: 1100, height: 700 } });
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${port}${where}`);
+    await ready(page.frames().find((f) => f.url().endsWith("/package/index.html")));
+    const board = page.frameLocator("iframe");
+    await play(board, 3, [1, 2, 3, 4]); // every row wrong at first: a score under any mastery
+    await board.locator(control("Button4")).click();
+    await page.waitForFunction(() => window.calls.some((c) => c.name === "LMSFinish"), null, { timeout: 5000 }).catch(() => {});
+    const calls = await page.evaluate(() => window.calls);
+    const written = calls.filter((c) => c.name === "LMSSetValue" && c.args[0] === "cmi.core.lesson_status").map((c) => c.args[1]);
+    const values = await page.evaluate(() => window.finalValues());
+    check(
+      `a lesson already ${status} is left ${status}`,
+      written.length === 0 && values.cmi.core.lesson_status === status && calls.some((c) => c.args[0] === "cmi.core.score.raw"),
+      JSON.stringify({ written, status: values.cmi.core.lesson_status }),
+    );
     await context.close();
   }
 
