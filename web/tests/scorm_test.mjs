@@ -95,6 +95,23 @@ check(
     xpath(`string(//${local("resource")}/${local("file")}[2]/@href)`) === archiveName,
 );
 check("the launch data ask for 5 exercises, and no mastery score", xpath(`string(//${local("datafromlms")})`) === "exercices=5" && xpath(`count(//${local("masteryscore")})`) === "0");
+// A package made again by a teacher, as the README says: another count, a mastery score, the
+// reading mode; its manifest valid still.
+{
+  const remade = path.join(outputDir, "remade");
+  const zip = path.join(outputDir, "remade.zip");
+  const maker = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "make_scorm.py");
+  execFileSync("python3", [maker, "--page", pageFile, "--manifest", path.join(path.dirname(maker), "scorm", "imsmanifest.xml.in"), "--version", "1.0.0",
+    "--source-archive", path.join(path.dirname(pageFile), archiveName), "--exercises", "10", "--mastery-score", "80", "--reading-mode", "--output", zip]);
+  execFileSync("python3", ["-m", "zipfile", "-e", zip, remade]);
+  const manifest = path.join(remade, "imsmanifest.xml");
+  const read = (expression) => execFileSync("xmllint", ["--xpath", expression, manifest], { encoding: "utf8" }).trim();
+  check(
+    "a package made with --exercises 10 --mastery-score 80 --reading-mode says so in its manifest, valid",
+    read(`string(//${local("datafromlms")})`) === "exercices=10;voix=1" && read(`string(//${local("masteryscore")})`) === "80" && validation(manifest).status === 0,
+    read(`string(//${local("datafromlms")})`),
+  );
+}
 
 // The platform's pages, on 127.0.0.1: the runtime, and the package's page under /package/. The
 // runtime is scorm-again's, behind an object of the same calls that writes each call down, with
