@@ -34,6 +34,21 @@ if git -C "$checkout" rev-parse --show-toplevel >/dev/null 2>&1; then
         exit 1
     fi
     echo "ok: the archive holds every file git tracks"
+    # A checkout with a file not yet added to git, and one git ignores: the archive made from it
+    # holds the new file, and not the ignored one.
+    git clone -q "$checkout" "$scratch/checkout"
+    echo "nouveau" >"$scratch/checkout/pas-encore-suivi.txt"
+    mkdir -p "$scratch/checkout/build"
+    echo "ignoré" >"$scratch/checkout/build/laissé.txt"
+    python3 "$(dirname "$0")/../make_source_archive.py" --source-dir "$scratch/checkout" --version 0 \
+        --output "$scratch/untracked.tar.gz"
+    listed=$(tar -tzf "$scratch/untracked.tar.gz")
+    if ! grep -qx 'algebrino-0/pas-encore-suivi.txt' <<<"$listed" || grep -q 'laissé' <<<"$listed"; then
+        echo "FAIL: the archive of a checkout with a new file and an ignored one:" >&2
+        grep -E 'suivi|laissé' <<<"$listed" >&2 || true
+        exit 1
+    fi
+    echo "ok: the archive holds a file not yet added to git, and leaves out what git ignores"
 else
     echo "the build's source is no git checkout: what git tracks is not compared"
 fi
