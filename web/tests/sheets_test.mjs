@@ -218,7 +218,12 @@ try {
       await page.getByRole("button", { name: "Imprimer…" }).click();
       const printed = (await page.evaluate(() => window.__printed)) - before;
       const pages = await page.locator(".feuille").count();
-      check(`${bad.args.join(" ")}: « ${expected} », said, nothing printed`, shown === expected && invalid === "true" && announced && printed === 0 && pages === 0, `« ${shown} », invalid ${invalid}, said ${announced}, printed ${printed}, ${pages} pages`);
+      const preview = await page.textContent("#pages");
+      check(
+        `${bad.args.join(" ")}: « ${expected} », said, nothing printed, the preview line says why`,
+        shown === expected && invalid === "true" && announced && printed === 0 && pages === 0 && preview === "Aperçu : aucune page tant qu'une valeur est refusée.",
+        `« ${shown} », invalid ${invalid}, said ${announced}, printed ${printed}, ${pages} pages, « ${preview} »`,
+      );
       if (bad === Bad[1]) check("axe-core: nothing wrong with a value refused", await axeAudit(modules, page, "une valeur refusée"));
     }
   }
