@@ -40,6 +40,25 @@ async function statement(page, level = "4") {
     const got = await value(page, box);
     check(`a composition of ${JSON.stringify(steps[steps.length - 1])} leaves ${JSON.stringify(want)}`, got === want, JSON.stringify(got));
   }
+  // A composition that leaves several hyphens: each one the minus sign, the caret at the end,
+  // where the next key goes; an undo then goes back, not changed again at once.
+  await page.focus(control("Edit5"));
+  for (const text of ["-", "-3", "-3x", "-3x-", "-3x-5"]) await cdp.send("Input.imeSetComposition", { text, selectionStart: text.length, selectionEnd: text.length });
+  await cdp.send("Input.insertText", { text: "-3x-5" });
+  await page.waitForTimeout(50);
+  const composed = await page.evaluate(() => [document.activeElement.value, document.activeElement.selectionStart, document.activeElement.selectionEnd]);
+  check("a composition of -3x-5 leaves every minus the minus sign, the caret at its end", JSON.stringify(composed) === JSON.stringify(["\u22123x\u22125", 5, 5]), JSON.stringify(composed));
+  await page.keyboard.type("7");
+  check("the next key goes after it", (await value(page, "Edit5")) === "\u22123x\u221257", await value(page, "Edit5"));
+  await page.keyboard.press("Control+Z");
+  const undoneOnce = await value(page, "Edit5");
+  await page.keyboard.press("Control+Z");
+  const undoneTwice = await value(page, "Edit5");
+  check(
+    "Ctrl+Z after the composition goes back each time, and is not changed again at once",
+    undoneOnce === "\u22123x\u22125" && undoneTwice !== undoneOnce,
+    JSON.stringify([undoneOnce, undoneTwice]),
+  );
   check("no error while composing", problems.length === 0, problems.join("; "));
   await context.close();
 }
@@ -59,6 +78,18 @@ async function statement(page, level = "4") {
   await page.keyboard.type("-2");
   const caret = await page.evaluate(() => [document.activeElement.value, document.activeElement.selectionStart]);
   check("a minus typed inside a text stays where it is typed, the caret after it", JSON.stringify(caret) === JSON.stringify(["3x\u221225", 4]), JSON.stringify(caret));
+  // A box holds 60 characters: typed at the keyboard, no more go in; pasted over a selection,
+  // what replaces the selection has the room it leaves.
+  await page.focus(control("Edit7"));
+  await page.keyboard.type("1234567890".repeat(7));
+  check("a box takes 60 characters typed at the keyboard, no more", (await value(page, "Edit7")).length === 60, String((await value(page, "Edit7")).length));
+  await page.fill(control("Edit9"), "x".repeat(58));
+  await page.focus(control("Edit9"));
+  await page.evaluate(() => document.activeElement.setSelectionRange(48, 58));
+  await page.evaluate(() => navigator.clipboard.writeText("ABCDEFGHIJ"));
+  await page.keyboard.press("Control+V");
+  const replaced = await value(page, "Edit9");
+  check("a paste over a selection in a nearly full box takes the room the selection leaves", replaced === "x".repeat(48) + "ABCDEFGHIJ", replaced);
   await page.focus(control("Edit5"));
   await page.keyboard.type("3x-5");
   const undone = [];
