@@ -116,6 +116,59 @@ for (const [width, height, deviceScaleFactor] of Devices) {
   await context.close();
 }
 
+// The narrow arrangement, at every width from 200 to 900 px: "Valider" after the row it stands
+// on, not above it; a product that does not fit one line broken between its terms, each term
+// that fits a line whole on one (a sign box does not end a line apart from its term); the owl
+// alone under the bubble's text.
+{
+  const { context, page } = await openPage(browser, pageFile, seed, { viewport: { width: 412, height: 915 } });
+  await playTo(page, "statement");
+  const place = () =>
+    page.evaluate(() => {
+      const r = (id) => document.getElementById(id).getBoundingClientRect();
+      const middle = (id) => r(id).top + r(id).height / 2;
+      const rowBottom = Math.max(...[1, 2, 3, 4, 5, 6, 7, 8, 9, 10].map((n) => r("Edit" + n).bottom));
+      // Row 1's four terms as the board shows them: each factor with its symbols and the term
+      // it multiplies; the sign box begins a term. (The test's own reading of the form.)
+      const terms = [
+        ["Label11", "Edit1", "Label6", "Edit2"],
+        ["Edit3", "Edit4", "Label7", "Edit5", "Label12", "Label10"],
+        ["Label13", "Edit6", "Label8", "Edit7"],
+        ["Edit8", "Edit9", "Label9", "Edit10", "Label14"],
+      ];
+      const gap = 6;
+      // A line after the row's first begins under its first box, past the "=" and the "(".
+      const line = r("board").right - 8 - r("Edit1").left;
+      const width = (term) => term.reduce((w, id) => w + r(id).width, 0) + gap * (term.length - 1);
+      return {
+        narrow: document.documentElement.classList.contains("narrow"),
+        valider: r("Button2").top >= rowBottom - 1,
+        terms: terms.filter((term) => width(term) <= line && term.some((id) => Math.abs(middle(id) - middle(term[0])) > 4)).map((t) => t[0]),
+      };
+    });
+  const wrong = [];
+  for (let width = 200; width <= 900; width += 2) {
+    await page.setViewportSize({ width, height: 915 });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const p = await place();
+    if (!p.narrow) continue;
+    if (!p.valider) wrong.push(`${width} px: Valider above its row`);
+    if (p.terms.length) wrong.push(`${width} px: the terms of ${p.terms.join(", ")} broken though they fit a line`);
+  }
+  check("narrow, 200 to 900 px: Valider after its row, each product broken between its terms only", wrong.length === 0, wrong.slice(0, 8).join("; "));
+  await page.setViewportSize({ width: 390, height: 844 });
+  for (const [box, text] of Object.entries(rows[0])) await page.fill(control("Edit" + box), text + "9");
+  await page.click(control("Button2"));
+  await page.waitForFunction(() => !document.getElementById("Image1").hidden);
+  const picture = await page.evaluate(() => {
+    const owl = document.getElementById("Image1");
+    return { ratio: owl.naturalWidth / owl.naturalHeight, width: owl.getBoundingClientRect().width };
+  });
+  const [, , owlWidth, owlHeight] = [0, 0, 146, 160]; // the owl's place in the picture's drawing
+  check("narrow: the owl alone under its bubble, not the whole picture shrunk", Math.abs(picture.ratio - owlWidth / owlHeight) < 0.05, JSON.stringify(picture));
+  await context.close();
+}
+
 // The browser's zoom on a computer's window: the text grows with it; at 400 % of a 1280 px
 // window (320 CSS px) the narrow arrangement, nothing sideways.
 for (const [width, height] of [
