@@ -339,6 +339,34 @@ if not LAUNCHER:
               "the window with %s: status %d, said %r" % (what, result.returncode, result.stderr))
     print("the window without a display, or with one that does not answer: its sentence, status 1")
 
+# --- the rows on the sheet as far apart as in the window, at the scale that spans the widest row
+
+def form_rect(name):
+    import xml.etree.ElementTree as ET
+    form = ET.parse(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "form1.ui"))
+    widget = next(w for w in form.iter("widget") if w.get("name") == name)
+    rect = widget.find("property[@name='geometry']/rect")
+    return [int(rect.find(k).text) for k in ("x", "y", "width", "height")]
+
+
+path = os.path.join(work, "pitch.pdf")
+run("--niveau", "4", "--nombre", "1", "--numero", "4217", "--pdf", path)
+words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>',
+                   subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, text=True, check=True).stdout)
+equals = sorted(float(y) for x, y, x2, w in words if w == "=")
+first_row = [(float(x), float(x2), w) for x, y, x2, w in words if abs(float(y) - equals[0]) < 12 and w in "=()"]
+span = max(x2 for x, x2, w in first_row if w == ")") - min(x for x, x2, w in first_row if w == "=")
+# In the window: the rows' tops 48 units apart, the widest row from the first "=" to the last ")".
+window_pitch = form_rect("Edit11")[1] - form_rect("Edit1")[1]
+window_span = sum(form_rect("Label14")[0:3:2]) - form_rect("Label3")[0]
+pitches = [b - a for a, b in zip(equals, equals[1:])]
+expected = window_pitch * span / window_span
+check(len(pitches) == 3 and all(abs(p - expected) < 0.01 * expected for p in pitches),
+      "the rows %s pt apart on the sheet, not %.2f pt (%d units of %d across %.1f pt)" % (
+          pitches, expected, window_pitch, window_span, span))
+print("the rows %.2f mm apart on the sheet, as in the window at the widest row's scale" % (
+    sum(pitches) / max(1, len(pitches)) * 25.4 / 72))
+
 # --- bad input: its message, status 2, no file
 
 target = os.path.join(work, "jamais.pdf")

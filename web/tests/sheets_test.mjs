@@ -176,6 +176,7 @@ try {
       const whole = letterPages.every((words) => rowsOf(words) === 4 * words.filter((w) => w === "Exercice").length);
       const exercises = letterPages.flat().filter((w) => w === "Exercice").length;
       check("on Letter, every exercise whole on its page, all of them there", whole && exercises === 2 * o.versions * o.exercises, `${exercises} exercises`);
+      check("on Letter, as many sheets of paper as pages planned: none spills onto another", letterPages.length === got.length, `${letterPages.length} sheets for ${got.length} pages`);
     }
   }
 
