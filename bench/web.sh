@@ -78,7 +78,7 @@ into a copy of the page, 2027-01-02, medians of 9 openings): the parser reading 
 text, ≈ 2.5 ms; the rules' WebAssembly taken out of its base64 (≈ 2.7 ms), compiled (≈ 0.8 ms,
 each function compiled later, when first called) and started (≈ 1.8 ms, embind's classes and
 the C++ objects); the map of the boxes and the narrow arrangement's structure, ≈ 2 ms; the board's
-41 controls built, ≈ 2.5 ms. The board's first style and layout (≈ 7 ms) is one the saved board
+controls built (41 then), ≈ 2.5 ms. The board's first style and layout (≈ 7 ms) is one the saved board
 makes too, after its DOMContentLoaded. The opening's aim would take a board painted before the
 rules are there (its markup in the page, its handlers bound later): it would be seen sooner but
 answer no sooner, and it is not how the page is made.

@@ -64,9 +64,11 @@ async function speechServer(name, voice) {
   };
 }
 
-// The utterances after the first `from`, once `count` have come (or what came in 10 s).
+// The utterances after the first `from`, once `count` have come (or what came in 40 s: Chromium
+// hands the server a sentence once the one before is over, and espeak-ng's module, with no sound
+// card, ends some only after five seconds).
 async function heard(server, client, from, count) {
-  for (let waited = 0; waited < 10000; waited += 100) {
+  for (let waited = 0; waited < 40000; waited += 100) {
     const said = server.said(client);
     if (said.length >= from + count) return said.slice(from, from + count + 1);
     await new Promise((resolve) => setTimeout(resolve, 100));
