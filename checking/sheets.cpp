@@ -150,9 +150,10 @@ bool PaperHolds(double printableWidth, double printableHeight, const SheetRows& 
 }
 
 std::vector<PlannedPage> PlanPages(const std::vector<PlannedSheet>& versions, bool withKey, double printableHeight,
-                                   const SheetRows& rows)
+                                   const SheetRows& rows, bool twoSided)
 {
     std::vector<PlannedPage> pages;
+    int groupPages = 0; // the pages of the sheet or key planned last
     const double room = printableHeight - HeaderHeight - FooterHeight;
     for (bool key : {false, true}) {
         if (key && !withKey)
@@ -162,11 +163,21 @@ std::vector<PlannedPage> PlanPages(const std::vector<PlannedSheet>& versions, bo
             const int perPage = std::max(1, static_cast<int>(room / BlockHeight(sheet.level, rows)));
             const int count = sheet.exercises;
             const int total = std::max(1, (count + perPage - 1) / perPage);
+            // The one before, of an odd number of pages, printed on both sides: its last page's back
+            // left blank, so that this one begins on a front.
+            if (twoSided && groupPages % 2 == 1) {
+                PlannedPage back = pages.back();
+                back.exercises.clear();
+                back.blank = true;
+                pages.push_back(back);
+            }
+            groupPages = 0;
             for (int first = 0, number = 1; first < count; first += perPage, ++number) {
                 PlannedPage page{key, static_cast<int>(version), number, total, {}};
                 for (int i = first; i < std::min(count, first + perPage); ++i)
                     page.exercises.push_back(i);
                 pages.push_back(page);
+                ++groupPages;
             }
         }
     }
@@ -238,12 +249,14 @@ std::string FirstNumberRefusal(int versions, std::uint32_t number)
            std::to_string(HighestFirstNumber(versions)) + ", pas « " + std::to_string(number) + " »";
 }
 
-std::string PreviewLine(int pages, int keyPages)
+std::string PreviewLine(int pages, int keyPages, int blankPages)
 {
     const auto count = [](int n) { return n == 1 ? std::string("1 page") : std::to_string(n) + " pages"; };
     std::string line = "Aperçu : " + count(pages);
     if (keyPages > 0)
         line += ", dont " + count(keyPages) + " de corrigé";
+    if (blankPages > 0)
+        line += (keyPages > 0 ? " et " : ", dont ") + count(blankPages) + (blankPages == 1 ? " blanche" : " blanches");
     return line + ".";
 }
 

@@ -125,19 +125,23 @@ bool PaperHolds(double printableWidth, double printableHeight, const SheetRows& 
 
 // The pages: the versions' sheets in the order of their numbers, then, when asked for, their
 // keys in the same order; in the order they are printed. As many exercises on a page as its
-// height holds, none cut across two pages.
+// height holds, none cut across two pages. Printed on both sides of the paper (twoSided), a
+// blank page follows each sheet and each key of an odd number of pages that another follows, so
+// that each begins on the front of a sheet of paper; it carries nothing, and the pages around it
+// keep their numbers.
 struct PlannedPage {
     bool key = false;
     int version = 0;            // index into the versions
     int number = 1, count = 1;  // "Page number sur count", within its version's sheet or key
     std::vector<int> exercises; // indices into that version's exercises
+    bool blank = false;         // the back of the sheet's or key's last page, left empty
 };
 struct PlannedSheet {
     LevelValue level = 1;
     int exercises = 0;
 };
 std::vector<PlannedPage> PlanPages(const std::vector<PlannedSheet>& versions, bool withKey, double printableHeight,
-                                   const SheetRows& rows);
+                                   const SheetRows& rows, bool twoSided = false);
 
 // The texts of a page: the title line (the key's says so), the level and number on its right,
 // the page's place among its sheet's pages or its key's, an exercise's heading.
@@ -156,6 +160,9 @@ inline constexpr std::string_view Versions = "&Versions (une par élève)";
 inline constexpr std::string_view VersionsDescription =
     "Une fiche par élève, numérotées à partir du numéro de la fiche";
 inline constexpr std::string_view WithKey = "Avec le &corrigé, sur des pages à part";
+inline constexpr std::string_view TwoSided = "&Recto verso";
+inline constexpr std::string_view TwoSidedDescription =
+    "Chaque fiche et chaque corrigé commence au recto d'une feuille : une page blanche les sépare au besoin";
 inline constexpr std::string_view Title = "&Titre";
 inline constexpr std::string_view Number = "Numéro de la &fiche";
 inline constexpr std::string_view NewNumber = "Nouveau nu&méro";
@@ -177,7 +184,8 @@ struct Taken {
     std::string refusal; // empty when taken
 };
 Taken TakeCount(Count count, std::string_view text);
-// The preview's line: "Aperçu : 10 pages, dont 5 de corrigé."
-std::string PreviewLine(int pages, int keyPages);
+// The preview's line: "Aperçu : 10 pages, dont 5 de corrigé.", "Aperçu : 8 pages, dont 2 pages
+// blanches.", "Aperçu : 12 pages, dont 6 de corrigé et 2 pages blanches."
+std::string PreviewLine(int pages, int keyPages, int blankPages = 0);
 
 } // namespace algebrino::sheets

@@ -24,7 +24,7 @@ help_text = subprocess.run([program, "--help"], capture_output=True, text=True, 
 help_options = {}
 current = None
 for line in help_text.splitlines():
-    match = re.match(r"  (--[a-z]+)(?: [A-Z]+)?\s+(.*)", line)
+    match = re.match(r"  (--[a-z]+(?:-[a-z]+)*)(?: [A-Z]+)?\s+(.*)", line)
     if match:
         current = match.group(1)
         help_options[current] = match.group(2)
@@ -39,7 +39,7 @@ section = manual.split(".SH OPTIONS", 1)[1].split("\n.SH ", 1)[0]
 manual_options = {}
 for entry in section.split(".TP\n")[1:]:
     head, _, body = entry.partition("\n")
-    option = re.search(r"\\-\\-([a-z]+)", head).group(1)
+    option = re.search(r"\\-\\-([a-z]+(?:\\-[a-z]+)*)", head).group(1).replace("\\-", "-")
     manual_options["--" + option] = " ".join(line for line in body.splitlines() if not line.startswith("."))
 
 failures = []

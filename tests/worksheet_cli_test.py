@@ -339,6 +339,34 @@ if not LAUNCHER:
               "the window with %s: status %d, said %r" % (what, result.returncode, result.stderr))
     print("the window without a display, or with one that does not answer: its sentence, status 1")
 
+# --- printed on both sides: each version's sheet and each key from the front of a sheet of paper
+
+TWO_SIDED = [  # level, exercises, versions, key
+    (1, 1, 1, False), (1, 1, 1, True), (2, 30, 1, True), (3, 10, 2, False), (4, 10, 2, True), (4, 7, 3, True),
+    (4, 6, 3, True), (2, 40, 2, True),
+]
+for level, count, versions, key in TWO_SIDED:
+    arguments = ["--niveau", str(level), "--nombre", str(count), "--versions", str(versions), "--numero", "300"]
+    arguments += ["--corrige"] if key else []
+    one, two = os.path.join(work, "one-side.pdf"), os.path.join(work, "two-sides.pdf")
+    run(*arguments, "--pdf", one)
+    run(*arguments, "--recto-verso", "--pdf", two)
+    one_pages, two_pages = pdf_pages(one), pdf_pages(two)
+    what = "--recto-verso %s" % " ".join(arguments)
+    # Each version's sheet and each key begins with its page 1, on an odd page (a front).
+    starts = [n + 1 for n, page in enumerate(two_pages) if re.search(r"(Page|Corrigé – page) 1 sur", page)]
+    blanks = [n + 1 for n, page in enumerate(two_pages) if not page.strip()]
+    groups = versions * (2 if key else 1)
+    check(len(starts) == groups and all(n % 2 == 1 for n in starts),
+          "%s: the sheets and keys begin on pages %s" % (what, starts))
+    # A blank page only where the sheet or key before has an odd number of pages, none at the end.
+    check(all(n + 1 in starts for n in blanks) and (not blanks or blanks[-1] < len(two_pages)),
+          "%s: blank pages %s, each before a sheet or key" % (what, blanks))
+    # Every other page as on one side, in the same order.
+    check([p for p in two_pages if p.strip()] == one_pages,
+          "%s: the pages that are not blank are not the one-sided pages" % what)
+print("%d requests printed on both sides: each sheet and key on a front, blank pages only between them" % len(TWO_SIDED))
+
 # --- the rows on the sheet as far apart as in the window, at the scale that spans the widest row
 
 def form_rect(name):

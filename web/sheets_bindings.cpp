@@ -94,9 +94,9 @@ val Rows(val controls)
     return result;
 }
 
-// The pages of the versions ([{level, exercises}]) on a printable area `height` mm tall, with
-// their texts: [{key, version, number, count, exercises, footer}].
-val Pages(val versions, bool withKey, double height, val rowsGiven)
+// The pages of the versions ([{level, exercises}]) on a printable area `height` mm tall, printed
+// on one side or both, with their texts: [{key, version, number, count, exercises, footer, blank}].
+val Pages(val versions, bool withKey, double height, val rowsGiven, bool twoSided)
 {
     SheetRows rows;
     rows.pitch = rowsGiven["pitch"].as<double>();
@@ -106,7 +106,7 @@ val Pages(val versions, bool withKey, double height, val rowsGiven)
         planned.push_back(
             {static_cast<LevelValue>(versions[i]["level"].as<int>()), versions[i]["exercises"].as<int>()});
     val pages = val::array();
-    for (const PlannedPage& page : PlanPages(planned, withKey, height, rows)) {
+    for (const PlannedPage& page : PlanPages(planned, withKey, height, rows, twoSided)) {
         val exercises = val::array();
         for (int index : page.exercises)
             exercises.call<void>("push", index);
@@ -117,6 +117,7 @@ val Pages(val versions, bool withKey, double height, val rowsGiven)
         out.set("count", page.count);
         out.set("exercises", exercises);
         out.set("footer", PageNumber(page));
+        out.set("blank", page.blank);
         pages.call<void>("push", out);
     }
     return pages;
@@ -184,6 +185,8 @@ val Constants()
     labels.set("Versions", std::string(label::Versions));
     labels.set("VersionsDescription", std::string(label::VersionsDescription));
     labels.set("WithKey", std::string(label::WithKey));
+    labels.set("TwoSided", std::string(label::TwoSided));
+    labels.set("TwoSidedDescription", std::string(label::TwoSidedDescription));
     labels.set("Title", std::string(label::Title));
     labels.set("Number", std::string(label::Number));
     labels.set("NewNumber", std::string(label::NewNumber));

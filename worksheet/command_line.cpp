@@ -68,6 +68,14 @@ const std::vector<Option>& Options()
              line.request.withKey = true;
              return QString();
          }},
+        {QStringLiteral("--recto-verso"),
+         {},
+         {QStringLiteral("pour une impression recto verso : chaque fiche et chaque corrigé commence au recto"),
+          QStringLiteral("d'une feuille, une page blanche après ceux d'un nombre impair de pages")},
+         [](const QString&, CommandLine& line) {
+             line.request.twoSided = true;
+             return QString();
+         }},
         {QStringLiteral("--titre"),
          QStringLiteral("TEXTE"),
          {QStringLiteral("la ligne de titre (par défaut « %1 ») ; un titre trop long pour la ligne est refusé")

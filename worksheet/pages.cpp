@@ -274,13 +274,22 @@ bool TitleFits(const QString& title)
            RowsWidth - TextWidth(LevelAndNumber(widest), LevelFont()) - TitleGap;
 }
 
-PagePlan PlanPages(const Sheets& versions, const QPageLayout& layout)
+namespace {
+
+PagePlan Plan(const Sheets& versions, const QPageLayout& layout, bool twoSided)
 {
     std::vector<PlannedSheet> planned;
     for (const Sheet& sheet : versions)
         planned.push_back({sheet.request.level, static_cast<int>(sheet.exercises.size())});
     const bool withKey = !versions.empty() && versions.front().request.withKey;
-    return {sheets::PlanPages(planned, withKey, Printable(layout).height(), Rows())};
+    return {sheets::PlanPages(planned, withKey, Printable(layout).height(), Rows(), twoSided)};
+}
+
+} // namespace
+
+PagePlan PlanPages(const Sheets& versions, const QPageLayout& layout)
+{
+    return Plan(versions, layout, !versions.empty() && versions.front().request.twoSided);
 }
 
 bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice choice)
@@ -288,7 +297,10 @@ bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice cho
     const QPageLayout layout = device.pageLayout();
     if (!PaperHoldsSheets(layout))
         return false;
-    const PagePlan plan = PlanPages(sheets, layout);
+    bool twoSided = !sheets.empty() && sheets.front().request.twoSided;
+    if (auto* printer = dynamic_cast<QPrinter*>(&device); printer && choice == PageChoice::AsDeviceSays)
+        twoSided = printer->duplex() == QPrinter::DuplexLongSide || printer->duplex() == QPrinter::DuplexShortSide;
+    const PagePlan plan = Plan(sheets, layout, twoSided);
     std::vector<std::size_t> order;
     if (choice == PageChoice::All)
         for (std::size_t i = 0; i < plan.pages.size(); ++i)
@@ -306,6 +318,8 @@ bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice cho
         const Sheet& sheet = sheets[static_cast<std::size_t>(planned.version)];
         if (i > 0)
             page.NewPage();
+        if (planned.blank)
+            continue; // the back of the page before: nothing on it
         PaintHeader(page, paper, sheet, planned);
         qreal top = HeaderHeight;
         for (int index : planned.exercises) {

@@ -36,8 +36,10 @@ PagePlan PlanPages(const Sheets& sheets, const QPageLayout& layout = SheetPageLa
 
 // Paints the pages onto a device (a printer, a PDF writer) on the paper of its page layout. A
 // printer's page range and, where its system does not make them, its copies are painted as it
-// says. False when the device would not start (a printer that refuses the job, a file it cannot
-// write) or the paper cannot hold the sheets: nothing was painted.
+// says, and on both sides of the paper where its print dialog's two-sided setting says so (long
+// or short edge), whatever the request says; a PDF writer and the preview follow the request. False when the device
+// would not start (a printer that refuses the job, a file it cannot write) or the paper cannot hold the sheets: nothing
+// was painted.
 enum class PageChoice {
     AsDeviceSays, // a printer's range and copies
     All,          // every page once: a preview

@@ -38,6 +38,9 @@ struct SheetRequest {
     // As many sheets as pupils, numbered from `number` on, so that neighbours cannot copy; then
     // their keys in the same order.
     int versions = MinVersions;
+    // Printed on both sides of the paper: each version's sheet and each key begins on the front
+    // of a sheet of paper, a blank page after one of an odd number of pages.
+    bool twoSided = false;
 };
 
 // One sheet, the one its number gives: its request asks for one version, of that number.

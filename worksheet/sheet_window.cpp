@@ -55,7 +55,8 @@ QString Text(std::string_view text)
 
 SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
     : QWidget(parent), level_(new QComboBox(this)), exercises_(new QSpinBox(this)), versions_(new QSpinBox(this)),
-      withKey_(new QCheckBox(Text(sheets::label::WithKey), this)), title_(new QLineEdit(this)),
+      withKey_(new QCheckBox(Text(sheets::label::WithKey), this)),
+      twoSided_(new QCheckBox(Text(sheets::label::TwoSided), this)), title_(new QLineEdit(this)),
       titleNote_(new QLabel(this)), number_(new QSpinBox(this)), pages_(new QLabel(this)), preview_(nullptr),
       status_(new QLabel(this)), refresh_(new QTimer(this)), printer_(QPrinter::HighResolution)
 {
@@ -76,6 +77,10 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
     versions_->setAccessibleDescription(Text(sheets::label::VersionsDescription));
     withKey_->setObjectName(QStringLiteral("corrige"));
     withKey_->setChecked(start.withKey);
+    twoSided_->setObjectName(QStringLiteral("rectoVerso"));
+    twoSided_->setChecked(start.twoSided);
+    twoSided_->setAccessibleDescription(Text(sheets::label::TwoSidedDescription));
+    twoSided_->setToolTip(Text(sheets::label::TwoSidedDescription));
     title_->setObjectName(QStringLiteral("titre"));
     title_->setValidator(new TitleValidator(title_));
     title_->setText(TitleFits(start.title) ? start.title : DefaultTitle);
@@ -112,6 +117,7 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
     add(Text(sheets::label::Exercises), exercises_);
     add(Text(sheets::label::Versions), versions_);
     form->addRow(QString(), withKey_);
+    form->addRow(QString(), twoSided_);
     add(Text(sheets::label::Title), title_);
     form->addRow(QString(), titleNote_);
     add(Text(sheets::label::Number), number_, numberRow);
@@ -146,6 +152,7 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
         FieldsChanged();
     });
     connect(withKey_, &QCheckBox::toggled, this, &SheetWindow::FieldsChanged);
+    connect(twoSided_, &QCheckBox::toggled, this, &SheetWindow::FieldsChanged);
     connect(title_, &QLineEdit::textChanged, this, [this] {
         titleNote_->clear();
         FieldsChanged();
@@ -177,6 +184,7 @@ SheetRequest SheetWindow::Request() const
     request.title = title_->text();
     request.number = static_cast<std::uint32_t>(number_->value());
     request.versions = versions_->value();
+    request.twoSided = twoSided_->isChecked();
     return request;
 }
 
@@ -220,8 +228,12 @@ void SheetWindow::ShowPages()
                             .arg(layout.pageSize().name()));
     } else if (!sheets_.empty()) {
         const PagePlan plan = PlanPages(sheets_, layout);
-        const auto keyPages = std::count_if(plan.pages.begin(), plan.pages.end(), [](const auto& p) { return p.key; });
-        pages_->setText(Text(sheets::PreviewLine(static_cast<int>(plan.pages.size()), static_cast<int>(keyPages))));
+        const auto keyPages =
+            std::count_if(plan.pages.begin(), plan.pages.end(), [](const auto& p) { return p.key && !p.blank; });
+        const auto blankPages =
+            std::count_if(plan.pages.begin(), plan.pages.end(), [](const auto& p) { return p.blank; });
+        pages_->setText(Text(sheets::PreviewLine(static_cast<int>(plan.pages.size()), static_cast<int>(keyPages),
+                                                 static_cast<int>(blankPages))));
     }
     preview_->updatePreview();
 }
@@ -251,7 +263,7 @@ void SheetWindow::Print()
                  .arg(number, printer_.pageLayout().pageSize().name()));
         return;
     }
-    const bool printed = PaintSheets(sheets_, printer_);
+    const bool printed = PaintSheets(sheets_, printer_); // on both sides as the print dialog says
     Tell(printed
              ? QStringLiteral("Fiche n° %1 envoyée à l'imprimante.").arg(number)
              : QStringLiteral("La fiche n° %1 n'est pas imprimée : l'impression n'a pas pu commencer.").arg(number));

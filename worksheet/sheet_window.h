@@ -63,6 +63,7 @@ private:
     QSpinBox* exercises_;
     QSpinBox* versions_;
     QCheckBox* withKey_;
+    QCheckBox* twoSided_; // the PDF and the preview on both sides; printing as the print dialog says
     QLineEdit* title_;
     QLabel* titleNote_;
     QSpinBox* number_;

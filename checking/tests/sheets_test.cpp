@@ -103,6 +103,44 @@ TEST(PlanPages, PutsTheVersionsThenTheirKeysAndCutsNoExercise)
     EXPECT_GT(PlanPages({{1, 7}}, false, height, rows).front().exercises.size(), 3u);
 }
 
+TEST(PlanPages, PrintedOnBothSidesStartsEachSheetAndKeyOnAFront)
+{
+    const SheetRows rows = LayRows(Board());
+    const double height = HeaderHeight + FooterHeight + 3 * BlockHeight(4, rows) + 0.01; // three a page
+    // The pages as letters: s a version's sheet, k a key, _ a blank page.
+    const auto shape = [&](std::vector<PlannedSheet> versions, bool withKey) {
+        std::string out;
+        for (const PlannedPage& page : PlanPages(versions, withKey, height, rows, true))
+            out += page.blank ? '_' : page.key ? 'k' : 's';
+        return out;
+    };
+    struct Case {
+        std::vector<PlannedSheet> versions;
+        bool withKey;
+        std::string pages;
+    } const cases[] = {
+        {{{4, 7}}, false, "sss"},             // one sheet, no key: nothing after it
+        {{{4, 7}}, true, "sss_kkk"},          // three pages, then its key on a front
+        {{{4, 6}}, true, "sskk"},             // an even count needs no blank
+        {{{4, 7}, {4, 7}}, false, "sss_sss"}, // each pupil's sheet on a front
+        {{{4, 7}, {4, 7}}, true, "sss_sss_kkk_kkk"},
+        {{{4, 1}, {4, 4}, {4, 3}}, true, "s_sss_k_kkk"}, // 1, 2 and 1 pages each
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shape(c.versions, c.withKey), c.pages);
+    // Each page keeps its number within its sheet; a blank page is nothing's.
+    const std::vector<PlannedPage> pages = PlanPages({{4, 7}, {4, 7}}, false, height, rows, true);
+    EXPECT_EQ(PageNumber(pages[4]), "Page 1 sur 3");
+    EXPECT_TRUE(pages[3].blank && pages[3].exercises.empty());
+    // On one side, as before: no blank page at all.
+    for (const PlannedPage& page : PlanPages({{4, 7}, {4, 7}}, true, height, rows))
+        EXPECT_FALSE(page.blank);
+    EXPECT_EQ(PreviewLine(8, 0, 2), "Aperçu : 8 pages, dont 2 pages blanches.");
+    EXPECT_EQ(PreviewLine(15, 6, 3), "Aperçu : 15 pages, dont 6 pages de corrigé et 3 pages blanches.");
+    EXPECT_EQ(PreviewLine(7, 3, 1), "Aperçu : 7 pages, dont 3 pages de corrigé et 1 page blanche.");
+    EXPECT_EQ(PreviewLine(6, 3), "Aperçu : 6 pages, dont 3 pages de corrigé.");
+}
+
 TEST(TakeCount, TakesWholeNumbersInTheirRangeAndSaysWhyItRefusesTheRest)
 {
     struct Case {

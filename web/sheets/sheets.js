@@ -66,6 +66,7 @@
     const exercises = labelled(L.Exercises, "nombre");
     const versions = labelled(L.Versions, "versions");
     const key = labelled(L.WithKey, "corrige");
+    const twoSided = labelled(L.TwoSided, "recto-verso");
     const title = labelled(L.Title, "titre");
     const sheet = labelled(L.Number, "numero");
     const newNumber = labelled(L.NewNumber, "nouveau-numero");
@@ -76,6 +77,8 @@
       number(versions, C.MinVersions, " versions-aide") +
       `<p class="aide-champ" id="versions-aide">${escape(L.VersionsDescription)}.</p>` +
       `<div class="champ coche"><input id="corrige" type="checkbox" accesskey="${key.key}"><label for="corrige">${key.html}</label></div>` +
+      `<div class="champ coche"><input id="recto-verso" type="checkbox" accesskey="${twoSided.key}" aria-describedby="recto-verso-aide"><label for="recto-verso">${twoSided.html}</label></div>` +
+      `<p class="aide-champ" id="recto-verso-aide">${escape(L.TwoSidedDescription)}. Cochez-la si l'imprimante imprime recto verso : la page ne le sait pas de son dialogue d'impression.</p>` +
       rowOf(title, `<input id="titre" type="text" autocomplete="off" accesskey="${title.key}" value="${escape(C.DefaultTitle)}" aria-describedby="titre-erreur">`) +
       rowOf(
         sheet,
@@ -125,6 +128,7 @@
       versions,
       number,
       withKey: field("corrige").checked,
+      twoSided: field("recto-verso").checked,
       title: field("titre").value,
       refusals,
     };
@@ -147,6 +151,7 @@
       r.withKey,
       printable,
       rows,
+      r.twoSided,
     );
     const two = r.level >= 3;
     const block = rows.blockHeights[r.level - 1];
@@ -161,6 +166,13 @@
       page.className = "page";
       page.style.height = mm(printable);
       paper.appendChild(page);
+      made.appendChild(paper);
+      if (planned.blank) {
+        // The back of the page before, left blank; said so in the preview, printed empty.
+        paper.classList.add("blanche");
+        paper.setAttribute("aria-label", "Page blanche");
+        continue;
+      }
       page.append(
         part("t titre", 0, 0, C.RowsWidth - levelWidth - C.TitleGap, C.HeaderHeight - 4, rules.TitleLine(r.title, planned.key), `font-size:${C.TitlePoints}pt`),
         part("t niveau", C.RowsWidth - levelWidth - 1, 0, levelWidth + 1, C.HeaderHeight - 4, level, `font-size:${C.LevelPoints}pt`),
@@ -194,9 +206,13 @@
         }
       });
       page.appendChild(part("t pied", 0, printable - C.FooterHeight + 2, C.RowsWidth, C.FooterHeight - 2, planned.footer, `font-size:${C.FooterPoints}pt`));
-      made.appendChild(paper);
     }
-    return { pages: made, count: plan.length, keyPages: plan.filter((p) => p.key).length };
+    return {
+      pages: made,
+      count: plan.length,
+      keyPages: plan.filter((p) => p.key && !p.blank).length,
+      blankPages: plan.filter((p) => p.blank).length,
+    };
   }
 
   // The preview, drawn once after the last change.
@@ -241,7 +257,7 @@
     }
     const made = pagesOf(r, versions);
     sheetsShown.replaceChildren(made.pages);
-    pagesLine.textContent = rules.PreviewLine(made.count, made.keyPages);
+    pagesLine.textContent = rules.PreviewLine(made.count, made.keyPages, made.blankPages);
     shownRequest = r;
   }
 
@@ -291,7 +307,7 @@
     printable = Math.min(297, 279.4) - 2 * C.Margin;
     build();
     acceptedTitle = field("titre").value;
-    for (const id of ["niveau", "corrige"]) field(id).addEventListener("change", changed);
+    for (const id of ["niveau", "corrige", "recto-verso"]) field(id).addEventListener("change", changed);
     for (const id of ["nombre", "versions", "numero"]) field(id).addEventListener("input", changed);
     field("titre").addEventListener("input", titleTyped);
     field("nouveau-numero").addEventListener("click", newNumber);

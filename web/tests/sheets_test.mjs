@@ -39,6 +39,7 @@ function desktop(args) {
 function desktopArgs(o) {
   const args = ["--niveau", String(o.level), "--nombre", String(o.exercises), "--versions", String(o.versions), "--numero", String(o.number)];
   if (o.key) args.push("--corrige");
+  if (o.twoSided) args.push("--recto-verso");
   if (o.title !== undefined) args.push("--titre", o.title);
   return args;
 }
@@ -57,6 +58,7 @@ async function setFields(page, o) {
   await page.getByLabel("Nombre d'exercices").fill(String(o.exercises));
   await page.getByLabel("Versions (une par élève)").fill(String(o.versions));
   await page.getByLabel("Avec le corrigé, sur des pages à part").setChecked(o.key);
+  await page.getByLabel("Recto verso").setChecked(o.twoSided ?? false);
   await page.getByLabel("Titre").fill(o.title ?? "Développer et réduire");
   await page.getByLabel("Numéro de la fiche").fill(String(o.number));
   await drawn(page);
@@ -135,9 +137,13 @@ try {
     { level: 3, exercises: 40, versions: 1, key: true, number: highest(1) },
     { level: 4, exercises: 12, versions: 3, key: true, number: highest(3) },
     { level: 4, exercises: 40, versions: 1, key: false, number: 4217 },
+    // Printed on both sides: a blank page after each sheet or key of an odd number of pages.
+    { level: 4, exercises: 10, versions: 2, key: true, number: 300, twoSided: true },
+    { level: 2, exercises: 12, versions: 3, key: true, number: 4217, title: "Contrôle %1 %2", twoSided: true },
+    { level: 1, exercises: 1, versions: 1, key: false, number: 1, twoSided: true },
   ];
   for (const [i, o] of Cases.entries()) {
-    const name = `level ${o.level}, ${o.exercises} exercise(s), ${o.versions} version(s)${o.key ? " with the key" : ""}, sheet ${o.number}${o.title ? `, title « ${o.title} »` : ""}`;
+    const name = `level ${o.level}, ${o.exercises} exercise(s), ${o.versions} version(s)${o.key ? " with the key" : ""}, sheet ${o.number}${o.title ? `, title « ${o.title} »` : ""}${o.twoSided ? ", on both sides" : ""}`;
     const desktopPdf = path.join(outputDir, `desktop-${i}.pdf`);
     const run = desktop([...desktopArgs(o), "--pdf", desktopPdf]);
     if (run.status !== 0) {
@@ -157,8 +163,21 @@ try {
     );
     const line = await page.textContent("#pages");
     const keyPages = got.filter((words) => words.includes("Corrigé")).length;
+    const blankPages = got.filter((words) => words.length === 0).length;
     const count = (n) => (n === 1 ? "1 page" : `${n} pages`);
-    check(`${name}: the preview says its page count`, line === `Aperçu : ${count(got.length)}${keyPages ? `, dont ${count(keyPages)} de corrigé` : ""}.`, line);
+    const blanks = blankPages ? `${keyPages ? " et " : ", dont "}${count(blankPages)} ${blankPages === 1 ? "blanche" : "blanches"}` : "";
+    check(`${name}: the preview says its page count`, line === `Aperçu : ${count(got.length)}${keyPages ? `, dont ${count(keyPages)} de corrigé` : ""}${blanks}.`, line);
+    if (o.twoSided) {
+      // Each sheet and each key begins on a front (an odd page), a blank page only right before one.
+      const starts = got.map((words, n) => (/(^| )[Pp]age 1 sur /.test(words.join(" ")) ? n + 1 : 0)).filter(Boolean);
+      const blanks = got.map((words, n) => (words.length === 0 ? n + 1 : 0)).filter(Boolean);
+      check(
+        `${name}: each sheet and key on a front, a blank page only before one, the preview showing each blank`,
+        starts.length === o.versions * (o.key ? 2 : 1) && starts.every((n) => n % 2 === 1) && blanks.every((n) => starts.includes(n + 1)) &&
+          (await page.locator(".feuille.blanche").count()) === blanks.length,
+        JSON.stringify({ starts, blanks }),
+      );
+    }
     if (i === 3) {
       const fonts = execFileSync("pdffonts", [pagePdf], { encoding: "utf8" }).split("\n").slice(2).filter(Boolean);
       check("its fonts are embedded: Liberation Serif, upright, italic and bold", fonts.length === 3 && fonts.every((f) => / yes +yes +yes /.test(f) && /LiberationSerif/.test(f)), fonts.join("\n"));
@@ -235,11 +254,11 @@ try {
     await page.waitForSelector("body[data-ready=true]", { state: "attached" });
     await page.evaluate(() => document.activeElement?.blur());
     const order = [];
-    for (let i = 0; i < 8; ++i) {
+    for (let i = 0; i < 9; ++i) {
       await page.keyboard.press("Tab");
       order.push(await page.evaluate(() => document.activeElement.id));
     }
-    check("Tab goes through the fields in order", JSON.stringify(order) === JSON.stringify(["niveau", "nombre", "versions", "corrige", "titre", "numero", "nouveau-numero", "imprimer"]), order.join(", "));
+    check("Tab goes through the fields in order", JSON.stringify(order) === JSON.stringify(["niveau", "nombre", "versions", "corrige", "recto-verso", "titre", "numero", "nouveau-numero", "imprimer"]), order.join(", "));
     // Alt and a letter as the browser receives them from the keyboard (the key and its text),
     // which is what its access keys answer to.
     const cdp = await context.newCDPSession(page);
@@ -249,7 +268,7 @@ try {
       await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key });
     }
     const reached = [];
-    for (const [letter, id] of [["n", "niveau"], ["x", "nombre"], ["v", "versions"], ["c", "corrige"], ["t", "titre"], ["f", "numero"], ["m", "nouveau-numero"], ["i", "imprimer"]]) {
+    for (const [letter, id] of [["n", "niveau"], ["x", "nombre"], ["v", "versions"], ["c", "corrige"], ["r", "recto-verso"], ["t", "titre"], ["f", "numero"], ["m", "nouveau-numero"], ["i", "imprimer"]]) {
       const before = { number: await page.inputValue("#numero"), printed: await page.evaluate(() => window.__printed) };
       await altKey(letter);
       await page.waitForTimeout(50);
@@ -259,6 +278,7 @@ try {
       reached.push(focused && pressed ? id : `${id}: not reached`);
     }
     await page.getByLabel("Avec le corrigé, sur des pages à part").setChecked(false); // its key ticked it
+    await page.getByLabel("Recto verso").setChecked(false); // and this one
     check("each access key (Alt and the underlined letter) reaches its field, and presses its button", reached.every((r) => !r.includes(":")), reached.join(", "));
     await page.focus("#nombre");
     await page.keyboard.press("Control+A");

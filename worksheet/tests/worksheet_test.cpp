@@ -63,6 +63,7 @@ private slots:
     void writingFromTheCommandLine();
     void theWindowPreviewsAndSaves();
     void theWindowPrintsAsTheDialogSays();
+    void printsOnBothSidesAsThePrintDialogSays();
 };
 
 void WorksheetTest::sheetsFollowTheLevelsRules()
@@ -367,6 +368,43 @@ private:
         QVariant property(PrintEnginePropertyKey key) const override
         {
             return key == PPK_SupportsMultipleCopies ? QVariant(true) : pdf->property(key);
+        }
+        bool newPage() override { return pdf->newPage(); }
+        bool abort() override { return pdf->abort(); }
+        int metric(QPaintDevice::PaintDeviceMetric metric) const override { return pdf->metric(metric); }
+        QPrinter::PrinterState printerState() const override { return pdf->printerState(); }
+    };
+    QPrinter pdf_{QPrinter::HighResolution};
+    Engine engine_;
+};
+
+// A printer that prints on both sides when told to, as a printing system's does (Qt's PDF engine
+// has no two-sided setting): its engine keeps the setting and writes the pages to a PDF file.
+class DuplexPrinter final : public QPrinter {
+public:
+    explicit DuplexPrinter(const QString& path) : QPrinter(QPrinter::HighResolution)
+    {
+        pdf_.setOutputFormat(QPrinter::PdfFormat);
+        pdf_.setOutputFileName(path);
+        pdf_.setPageLayout(SheetPageLayout());
+        engine_.pdf = pdf_.printEngine();
+        setEngines(&engine_, pdf_.paintEngine());
+    }
+
+private:
+    struct Engine final : QPrintEngine {
+        QPrintEngine* pdf = nullptr;
+        QVariant duplex = QPrinter::DuplexNone;
+        void setProperty(PrintEnginePropertyKey key, const QVariant& value) override
+        {
+            if (key == PPK_Duplex)
+                duplex = value;
+            else
+                pdf->setProperty(key, value);
+        }
+        QVariant property(PrintEnginePropertyKey key) const override
+        {
+            return key == PPK_Duplex ? duplex : pdf->property(key);
         }
         bool newPage() override { return pdf->newPage(); }
         bool abort() override { return pdf->abort(); }
@@ -892,6 +930,42 @@ void WorksheetTest::theWindowPrintsAsTheDialogSays()
                  return true;
              }),
              QStringLiteral("La fiche n° 4217 n'est pas imprimée : l'impression n'a pas pu commencer."));
+}
+
+// Printed on both sides where the print dialog says so (long or short edge), and only there; the
+// check box makes the preview and the PDF the same way.
+void WorksheetTest::printsOnBothSidesAsThePrintDialogSays()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recto-verso.pdf"));
+    // Two versions of 3 pages and their keys: three blank pages, after each sheet and after the
+    // first key, none after the last.
+    const Sheets sheets = DrawSheets({4, 10, true, DefaultTitle, 4217, 2});
+    for (const auto& [duplex, pages] : {std::pair{QPrinter::DuplexLongSide, 15},
+                                        {QPrinter::DuplexShortSide, 15},
+                                        {QPrinter::DuplexNone, 12},
+                                        {QPrinter::DuplexAuto, 12}}) {
+        DuplexPrinter printer(path);
+        printer.setDuplex(duplex); // as the print dialog sets it
+        QVERIFY(PaintSheets(sheets, printer));
+        QCOMPARE(ReadPdfPages(path).count, pages);
+    }
+
+    TeacherWindow t({4, 10, true, DefaultTitle, 4217, 2});
+    QVERIFY(QTest::qWaitForWindowExposed(&t.window));
+    QCOMPARE(t.Pages(), 12);
+    auto* twoSided = t.window.findChild<QCheckBox*>(QStringLiteral("rectoVerso"));
+    QVERIFY(twoSided && !twoSided->isChecked());
+    QCOMPARE(twoSided->text(), QStringLiteral("&Recto verso"));
+    twoSided->click();
+    QCOMPARE(t.Pages(), 15);
+    QCOMPARE(t.window.findChild<QLabel*>(QStringLiteral("pages"))->text(),
+             QStringLiteral("Aperçu : 15 pages, dont 6 pages de corrigé et 3 pages blanches."));
+    // "Enregistrer en PDF…" as the check box says.
+    const QString saved = dir.filePath(QStringLiteral("enregistree.pdf"));
+    t.window.AskPdfPath = [&saved] { return saved; };
+    QTest::mouseClick(t.window.findChild<QPushButton*>(QStringLiteral("enregistrer")), Qt::LeftButton);
+    QCOMPARE(ReadPdfPages(saved).count, 15);
 }
 
 QTEST_MAIN(WorksheetTest)
