@@ -48,7 +48,7 @@ export const chromiumPath = () => systemBrowser("CHROMIUM", ["chromium", "chromi
 
 // Firefox ESR of the system: $FIREFOX, or firefox-esr or firefox on PATH. Playwright speaks to
 // it in WebDriver BiDi, which Firefox carries itself: no driver to download.
-const firefoxPath = () => systemBrowser("FIREFOX", ["firefox-esr", "firefox"]);
+export const firefoxPath = () => systemBrowser("FIREFOX", ["firefox-esr", "firefox"]);
 
 export async function launchFirefox(playwright, options = {}) {
   return playwright.firefox.launch({ ...options, channel: "moz-firefox", executablePath: firefoxPath(), headless: true });
