@@ -84,6 +84,14 @@ concept FlowWindow = requires(Form& form, const Form& shown, std::size_t symbol,
         } -> std::convertible_to<std::string>;
 };
 
+// What "Valider" decided of the row it stood on: its number (0 where no row was open), whether
+// it was right, and whether that ended the exercise. A learning platform's record is kept from it.
+struct Verdict {
+    int row = 0;
+    bool right = false;
+    bool finished = false;
+};
+
 template <typename Form> class StageFlow {
 public:
     void ShowStatement();
@@ -125,13 +133,16 @@ public:
     bool ReadingMode() const { return readingMode_; }
     void SetReadingMode(bool on) { readingMode_ = on; }
     void ToggleReadingMode();
+
+    // What the last "Valider" decided (JudgeRow).
+    Verdict LastVerdict() const { return lastVerdict_; }
     // The window's voice found no French voice for what the pupil asked: the owl says so.
     void VoiceUnavailable() { ShowAdvice(listening::NoFrenchVoice, true); }
 
 protected:
     void NewStatement();
     void ResetRows();
-    void JudgeRow();
+    Verdict JudgeRow();
     void OpenBox(int number, bool focused = false);
 
 private:
@@ -148,6 +159,7 @@ private:
     bool readingMode_ = false;
     bool finished_ = false; // the last row judged right
     bool rowNext_ = false;  // "Écouter" reads the pupil's row at its next press
+    Verdict lastVerdict_;
 };
 
 // "Nouvelle consigne"'s part: the board emptied (the window's ResetBoard), an exercise drawn at
@@ -301,14 +313,16 @@ template <typename Form> void StageFlow<Form>::ShowStatement()
 }
 
 // "Valider"'s handler: the row it stands on judged; right, the next row opens (or the exercise ends);
-// wrong, the row's message in the bubble.
-template <typename Form> void StageFlow<Form>::JudgeRow()
+// wrong, the row's message in the bubble. Returns what it decided.
+template <typename Form> Verdict StageFlow<Form>::JudgeRow()
 {
     Form& form = self();
     const auto& e = form.Exercise;
-    switch (form.ValiderRow()) {
-    case 1: {
-        bool right = CheckDistribution(form.Boxes, DistributionBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1);
+    const int row = ValiderRow();
+    bool right = false;
+    switch (row) {
+    case 1:
+        right = CheckDistribution(form.Boxes, DistributionBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1);
         if (right && form.TwoProducts())
             right = CheckDistribution(form.Boxes, DistributionBox(2), e.Factor2, e.First2, e.Second2, e.XFirst2);
         if (right)
@@ -316,9 +330,8 @@ template <typename Form> void StageFlow<Form>::JudgeRow()
         else
             ShowAdvice(owl::Errors, true);
         break;
-    }
-    case 2: {
-        bool right = CheckReducedProduct(form.Boxes, ReducedProductBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1);
+    case 2:
+        right = CheckReducedProduct(form.Boxes, ReducedProductBox(1), e.Factor1, e.First1, e.Second1, e.XFirst1);
         if (right && form.TwoProducts())
             right = CheckReducedProduct(form.Boxes, ReducedProductBox(2), e.Factor2, e.First2, e.Second2, e.XFirst2);
         if (right)
@@ -326,22 +339,24 @@ template <typename Form> void StageFlow<Form>::JudgeRow()
         else
             ShowAdvice(form.TwoProducts() ? owl::Errors : owl::ReduceProducts, true);
         break;
-    }
     case 3:
-        if (CheckExpandedSum(form.Boxes, e))
+        right = CheckExpandedSum(form.Boxes, e);
+        if (right)
             OpenStage(3);
         else
             ShowAdvice(owl::ExpandedSumWrong, true);
         break;
     case 4:
-        if (CheckReducedSum(form.Boxes, e))
+        right = CheckReducedSum(form.Boxes, e);
+        if (right)
             Congratulate();
         else
             ShowAdvice(owl::ReducedSumWrong, true);
         break;
     default:
-        break;
+        return lastVerdict_ = {};
     }
+    return lastVerdict_ = {row, right, right && finished_};
 }
 
 // The row just judged right frozen, the next opened with its symbols, "Valider" moved to it.

@@ -59,7 +59,17 @@ public:
 
     void ComboBox1Change() { Guarded(&TForm1::ComboBox1Change); }
     void Button1Click() { Guarded(&TForm1::Button1Click); }
-    void Button2Click() { Guarded(&TForm1::Button2Click); }
+    // "Valider": what it decided of the row, {row, right, finished} (row 0 where it judged none).
+    val Button2Click()
+    {
+        Guarded(&TForm1::Button2Click);
+        const flow::Verdict verdict = form_.LastVerdict();
+        val out = val::object();
+        out.set("row", verdict.row);
+        out.set("right", verdict.right);
+        out.set("finished", verdict.finished);
+        return out;
+    }
     void Button3Click() { Guarded(&TForm1::Button3Click); }
     // A double-click, a double-tap or F1 on box `box`: its hint, where it has one (ShowHint).
     void BoxDblClick(int box) { Guarded(&TForm1::ShowHint, box); }
@@ -74,9 +84,8 @@ public:
     void SetReadingMode(bool on) { form_.SetReadingMode(on); }
     bool ReadingMode() const { return form_.ReadingMode(); }
     void VoiceUnavailable() { Guarded(&TForm1::VoiceUnavailable); }
-    // The row "Valider" stands on (0 before the first statement) and the level of the exercise
-    // under way: what the learning platform's record follows (page/learning_record.js).
-    int ValiderRow() const { return form_.ValiderRow(); }
+    // The level of the exercise under way, for the learning platform's record
+    // (page/learning_record.js).
     int ExerciseLevel() const { return static_cast<int>(form_.ExerciseLevel()); }
 
 private:
@@ -159,6 +168,5 @@ EMSCRIPTEN_BINDINGS(algebrino)
         .function("SetReadingMode", &Window::SetReadingMode)
         .function("ReadingMode", &Window::ReadingMode)
         .function("VoiceUnavailable", &Window::VoiceUnavailable)
-        .function("ValiderRow", &Window::ValiderRow)
         .function("ExerciseLevel", &Window::ExerciseLevel);
 }

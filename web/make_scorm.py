@@ -9,12 +9,14 @@ its source, which its notice names, beside it. The same arguments give the same 
                   --source-archive algebrino-1.0.0-source.tar.gz
                   [--exercises 5] [--mastery-score S] [--reading-mode] --output algebrino-scorm.zip
 
---exercises: how many exercises the pupil finishes for the lesson to be completed;
+--exercises: how many exercises the pupil finishes for the lesson to be completed (by default the
+page's own default, DefaultExercises in page/learning_record.js);
 --mastery-score: the score (0 to 100) that passes it, where the lesson is passed or failed;
 --reading-mode: the page reads each statement and each message of the owl aloud from the start
 (the launch data's "voix=1"), for the pupils whose plan asks that instructions be read to them.
 """
 import argparse
+import re
 import sys
 import zipfile
 from pathlib import Path
@@ -28,13 +30,23 @@ def fail(message):
     sys.exit(1)
 
 
+def default_exercises():
+    """How many exercises complete the lesson where the launch data do not say: the page's own
+    default (page/learning_record.js), said there once."""
+    record = (Path(__file__).parent / "page" / "learning_record.js").read_text(encoding="utf-8")
+    found = re.search(r"^const DefaultExercises = (\d+);", record, re.M)
+    if not found:
+        fail("page/learning_record.js says no DefaultExercises")
+    return int(found.group(1))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
     parser.add_argument("--manifest", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--source-archive", required=True)
-    parser.add_argument("--exercises", type=int, default=5)
+    parser.add_argument("--exercises", type=int, default=default_exercises())
     parser.add_argument("--mastery-score", type=int)
     parser.add_argument("--reading-mode", action="store_true")
     parser.add_argument("--output", required=True)

@@ -366,11 +366,9 @@
         record.exercise(f.ExerciseLevel(), view.Caption("consigne"));
       },
       Button2: (f) => {
-        // Right, "Valider" moves to the next row, or goes at the end of the exercise.
-        const row = f.ValiderRow();
-        f.Button2Click();
-        const done = !view.Visible("Button2");
-        record.validated(row, done || f.ValiderRow() !== row, done, done ? rowText(row) : "");
+        // The rules say what they decided of the row.
+        const verdict = f.Button2Click();
+        if (verdict.row) record.validated(verdict.row, verdict.right, verdict.finished, verdict.finished ? rowText(verdict.row) : "");
       },
       Button3: (f) => f.Button3Click(),
       Button4: (f) => {

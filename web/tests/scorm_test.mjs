@@ -177,6 +177,8 @@ pages.set(
 // A pupil who completed, or passed, the lesson in an earlier session.
 const earlier = (status) => `runtime.loadFromJSON({ core: { lesson_status: "${status}" } });`;
 pages.set("/completed.html", platformPage("exercices=1", "", Frame, earlier("completed")));
+// A phone's frame: the board in its narrow arrangement, "Valider" laid out under its row.
+pages.set("/narrow.html", platformPage("exercices=2", "", Frame.replace('width="1000" height="620"', 'width="390" height="844"')));
 pages.set("/passed.html", platformPage("exercices=1", "75", Frame, earlier("passed")));
 
 // What Moodle accepts of what a SCORM 1.2 package writes (its 1.2 data model's types and
@@ -423,6 +425,31 @@ try {
       JSON.stringify(calls.slice(Math.max(0, finishedAt - 1)).map((c) => [c.name, c.args[0]])),
     );
     check("every call taken", (await page.evaluate(() => window.calls)).every((c) => c.error === "0"));
+    await context.close();
+  }
+
+  // The record is the rules' verdicts, whatever the layout: in a phone's frame, the same figures.
+  {
+    const context = await browser.newContext({ locale: "fr-FR", viewport: { width: 500, height: 900 } });
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${port}/narrow.html`);
+    const frame = page.frames().find((f) => f.url().endsWith("/package/index.html"));
+    await ready(frame);
+    check("the phone's frame shows the narrow arrangement", await frame.evaluate(() => document.documentElement.classList.contains("narrow")));
+    const board = page.frameLocator("iframe");
+    const played = [await play(board, 3, [2]), await play(board, 2)];
+    const values = await page.evaluate(() => window.finalValues());
+    const interactions = Object.values(values.cmi.interactions ?? {}).filter((i) => i && typeof i === "object" && "id" in i);
+    const rows = played.reduce((sum, p) => sum + p.rows, 0);
+    const firstRight = played.reduce((sum, p) => sum + p.firstRight, 0);
+    check(
+      "in a phone's frame: the same record, each row judged as the rules judged it",
+      values.cmi.core.lesson_status === "completed" &&
+        values.cmi.core.score.raw === String(Math.round((100 * firstRight) / rows)) &&
+        interactions.length === 2 &&
+        interactions.every((i, k) => i.result === (played[k].wrong ? "wrong" : "correct") && i.student_response === `${played[k].statement} = ${played[k].answer}`),
+      JSON.stringify({ core: values.cmi.core, interactions }),
+    );
     await context.close();
   }
 

@@ -310,10 +310,23 @@ private:
             if (F().Button2->isVisible())
                 board_.Click(F().Button2);
             model_.Valider();
-            if (shown && (model_.board.validerTop != top || !model_.board.validerVisible))
+            const bool right = model_.board.validerTop != top || !model_.board.validerVisible;
+            if (shown && right)
                 ++reached.rowsPassed[(top - 160) / 48 + 1];
             else if (shown)
                 ++reached.wrongRows;
+            // What the flow says it decided, as a learning platform's record takes it: the model's
+            // row, judged as the model judged it, the end where the model's exercise ended.
+            if (shown) {
+                const flow::Verdict said = F().LastVerdict();
+                const flow::Verdict expected{(top - 160) / 48 + 1, right, !model_.board.validerVisible};
+                if (said.row != expected.row || said.right != expected.right || said.finished != expected.finished)
+                    failure_ = QStringLiteral("Valider decided row %1 %2%3, expected row %4 %5%6")
+                                   .arg(said.row)
+                                   .arg(said.right ? "right" : "wrong", said.finished ? ", finished" : "")
+                                   .arg(expected.row)
+                                   .arg(expected.right ? "right" : "wrong", expected.finished ? ", finished" : "");
+            }
             break;
         }
         case Kind::Nouvelle: {
