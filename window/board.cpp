@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The board the exercise's flow works on: "Nouvelle consigne" and "Valider", the statement, the
+// symbols, where "Valider" stands.
+
 #include "checking/stage_flow.h"
 #include "model/texts.h"
 #include "platform/accessibility.h"
