@@ -27,7 +27,7 @@ const { launch, loadPlaywright, FormSize } = await import(pathToFileURL(path.joi
 const serverScript = path.join(here, "..", "tests", "speech_server.py");
 const scratch = mkdtempSync(path.join(os.tmpdir(), "algebrino-voice-bench-"));
 
-const server = spawn("python3", [serverScript, "serve", scratch, "espeak-ng"], { stdio: ["pipe", "pipe", "inherit"] });
+const server = spawn("python3", [serverScript, "serve", scratch, "french", "espeak-ng"], { stdio: ["pipe", "pipe", "inherit"] });
 const { address, root } = JSON.parse(await new Promise((resolve) => createInterface({ input: server.stdout }).once("line", resolve)));
 const log = path.join(root, "log", "speech-dispatcher.log");
 // The wall-clock times (ms) at which the server queued each utterance: its log's lines carry the

@@ -25,6 +25,12 @@ class SpeechServer:
         self.config = os.path.join(self.root, "config")
         self.logs = os.path.join(self.root, "log")
         self.socket = os.path.join(self.root, "speechd.sock")
+        self.voice = voice
+        self.process = None
+
+    def configure(self):
+        """Its folders and configuration, written once it is about to start."""
+        voice = self.voice
         for folder in (self.home, os.path.join(self.config, "modules"), self.logs, os.path.join(self.root, "run")):
             os.makedirs(folder, exist_ok=True)
         with open(os.path.join(self.home, ".libao"), "w") as f:
@@ -54,13 +60,13 @@ class SpeechServer:
                 f.write('GenericExecuteSynth "%s"\nGenericCmdDependency "sleep"\nAddVoice "%s" "MALE1" "%s"\n'
                         'GenericLanguage "%s" "%s" "utf-8"\n'
                         % ("true" if voice == "english" else "/bin/sleep 5; printf %s \\'$DATA\\' >/dev/null", language, language, language, language))
-        self.process = None
 
     def environment(self, env):
         """`env` with this server's address (and the folders its clients look into)."""
         return dict(env, SPEECHD_ADDRESS="unix_socket:" + self.socket)
 
     def start(self, env, seconds=20):
+        self.configure()
         env = dict(env, HOME=self.home, XDG_RUNTIME_DIR=os.path.join(self.root, "run"))
         self.process = subprocess.Popen(
             ["speech-dispatcher", "-s", "-t", "0", "-l", "5", "-L", self.logs, "-C", self.config, "-S", self.socket,
@@ -185,9 +191,10 @@ def rendered_seconds(text, folder):
 
 if __name__ == "__main__":
     # For the tests in other languages (the page's, in JavaScript):
-    #   speech_server.py serve FOLDER VOICE   starts one, prints {"address", "root"} as JSON, and
-    #                                         stops it when its standard input closes
-    #   speech_server.py events FOLDER VOICE  prints what that one has queued, as JSON
+    #   speech_server.py serve FOLDER NAME VOICE   starts one (its files in FOLDER/NAME, VOICE one
+    #                                              of SpeechServer's), prints {"address", "root"}
+    #                                              as JSON, stops it when its standard input closes
+    #   speech_server.py events FOLDER NAME        prints what that one has queued, as JSON
     #   speech_server.py hang PATH            a server at PATH that never answers, until its
     #                                         standard input closes
     #   speech_server.py dictated TEXT        the text written back in signs
@@ -210,8 +217,8 @@ if __name__ == "__main__":
         sys.stdin.read()
         hung.close()
         sys.exit(0)
-    folder, voice = sys.argv[2:4]
-    server = SpeechServer(folder, voice, voice=voice)
+    folder, name = sys.argv[2:4]
+    server = SpeechServer(folder, name, voice=sys.argv[4] if command == "serve" else "espeak-ng")
     if command == "serve":
         server.start(dict(os.environ))
         print(json.dumps({"address": "unix_socket:" + server.socket, "root": server.root}), flush=True)

@@ -222,7 +222,9 @@
     },
     Speak(text, asked) {
       // A device without a French voice: the owl says so, once the handler has returned.
-      if (!voice.speak(text) && asked) setTimeout(() => call((f) => f.VoiceUnavailable()), 0);
+      voice.speak(text, () => {
+        if (asked) setTimeout(() => call((f) => f.VoiceUnavailable()), 0);
+      });
     },
     Announce(text) {
       // Orca drops a live region's text when it is the text it was given last: a message said

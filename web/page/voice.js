@@ -12,7 +12,8 @@
 // board as it is.
 //
 //   const voice = pageVoice();
-//   voice.speak(text)    false where the device has no French voice (nothing is read then)
+//   voice.speak(text, unavailable)   reads text; calls unavailable() where the device has no
+//                                    French voice (nothing is read then)
 
 "use strict";
 
@@ -45,19 +46,40 @@ function pageVoice() {
     return (text.match(/[^.!?:;]+[.!?:;]*/g) || []).map((s) => s.trim()).filter((s) => s);
   }
 
+  function read(text) {
+    synthesis.cancel();
+    for (const sentence of sentences(text)) {
+      const utterance = new SpeechSynthesisUtterance(sentence);
+      utterance.voice = chosen;
+      utterance.lang = chosen.lang;
+      synthesis.speak(utterance);
+    }
+  }
+  // The voices not listed yet (Chrome lists speech-dispatcher's a moment, or with many voices a
+  // few seconds, after the page opens): the text is read once they are, or said unavailable
+  // after five seconds without them; a later text takes its place.
+  let waiting = null;
   return {
-    speak(text) {
-      if (!synthesis) return false;
+    speak(text, unavailable) {
+      if (!synthesis) return unavailable();
       if (!chosen) choose();
-      if (!chosen) return false;
-      synthesis.cancel();
-      for (const sentence of sentences(text)) {
-        const utterance = new SpeechSynthesisUtterance(sentence);
-        utterance.voice = chosen;
-        utterance.lang = chosen.lang;
-        synthesis.speak(utterance);
-      }
-      return true;
+      if (chosen) return read(text);
+      if (synthesis.getVoices().length > 0) return unavailable();
+      const first = !waiting;
+      waiting = { text, unavailable };
+      if (!first) return;
+      const settle = () => {
+        const { text: last, unavailable: tell } = waiting;
+        waiting = null;
+        synthesis.removeEventListener("voiceschanged", listed);
+        clearTimeout(timer);
+        choose();
+        if (chosen) read(last);
+        else tell();
+      };
+      const listed = () => synthesis.getVoices().length > 0 && settle();
+      const timer = setTimeout(settle, 5000);
+      synthesis.addEventListener("voiceschanged", listed);
     },
   };
 }

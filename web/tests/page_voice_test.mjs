@@ -49,13 +49,14 @@ function python(...args) {
 }
 
 // A speech server of this test's own; its address, and what it has queued.
+// `voice` one of tests/speech_server.py's, or "hung": a server that never answers.
 async function speechServer(name, voice) {
-  const child = spawn("python3", [SpeechServerScript, voice === "hung" ? "hang" : "serve", voice === "hung" ? path.join(workDir, name + ".sock") : workDir, voice === "hung" ? "" : name].filter((a) => a !== ""), {
-    stdio: ["pipe", "pipe", "inherit"],
-  });
+  const hung = voice === "hung";
+  const args = hung ? ["hang", path.join(workDir, name + ".sock")] : ["serve", workDir, name, voice];
+  const child = spawn("python3", [SpeechServerScript, ...args], { stdio: ["pipe", "pipe", "inherit"] });
   const first = await new Promise((resolve) => createInterface({ input: child.stdout }).once("line", resolve));
   const { address } = JSON.parse(first);
-  const events = () => (voice === "hung" ? [] : JSON.parse(python("events", workDir, name, voice)));
+  const events = () => (hung ? [] : JSON.parse(python("events", workDir, name)));
   return {
     address,
     events,
@@ -65,8 +66,7 @@ async function speechServer(name, voice) {
 }
 
 // The utterances after the first `from`, once `count` have come (or what came in 40 s: Chromium
-// hands the server a sentence once the one before is over, and espeak-ng's module, with no sound
-// card, ends some only after five seconds).
+// hands the server a sentence once the one before is over, which a loaded machine makes slow).
 async function heard(server, client, from, count) {
   for (let waited = 0; waited < 40000; waited += 100) {
     const said = server.said(client);
