@@ -154,6 +154,8 @@ private:
     // The row the pupil writes in, or last wrote in once the exercise is over (0 before the
     // first statement).
     int RowToListen() const;
+    // The statement as it is read, then the row to fill (or the exercise over).
+    std::string StatementToListen(int row);
 
     LevelValue exerciseLevel_ = StartLevel;
     bool readingMode_ = false;
@@ -236,13 +238,17 @@ template <typename Form> void StageFlow<Form>::Listen()
         if (form.AdviceVisible() && advice.size() != 0) {
             spoken = SpokenFrench(form.Utf8(advice));
         } else {
-            spoken = listening::SpokenStatement(form.Utf8(form.StatementCaption()));
-            spoken += ' ';
-            spoken += finished_ ? std::string(listening::Finished) : listening::RowPrompt(row, TwoProducts());
+            spoken = StatementToListen(row);
         }
         rowNext_ = true;
     }
     form.Speak(spoken, true);
+}
+
+template <typename Form> std::string StageFlow<Form>::StatementToListen(int row)
+{
+    return listening::SpokenStatement(self().Utf8(self().StatementCaption())) + ' ' +
+           (finished_ ? std::string(listening::Finished) : listening::RowPrompt(row, TwoProducts()));
 }
 
 template <typename Form> void StageFlow<Form>::ToggleReadingMode()
@@ -307,9 +313,7 @@ template <typename Form> void StageFlow<Form>::ShowStatement()
     for (int i = 1; i <= boxes; ++i)
         OpenBox(i, i == 1);
     form.SetValiderVisible(true);
-    rowNext_ = false;
-    ReadOut(listening::SpokenStatement(form.Utf8(form.StatementCaption())) + " " +
-            listening::RowPrompt(1, form.TwoProducts()));
+    ReadOut(StatementToListen(1));
 }
 
 // "Valider"'s handler: the row it stands on judged; right, the next row opens (or the exercise ends);

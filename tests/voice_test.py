@@ -31,6 +31,7 @@ import expansion  # noqa: E402
 import keyboard  # noqa: E402
 from keyboard import keys, replace_text, type_text  # noqa: E402
 from speech_server import SpeechServer, dictated, hung_server, rendered_seconds  # noqa: E402
+from window_pixels import drawn, signature  # noqa: E402
 
 keyboard.pace(60, 0.2)
 PROGRAM = os.path.abspath(sys.argv[1])
@@ -120,18 +121,6 @@ def click(window, x, y):
     time.sleep(0.2)
 
 
-def signature(window, x, y, w, h):
-    """The pixels of that rectangle of the window, as a digest."""
-    return subprocess.run(["import", "-window", window, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", "-format",
-                           "%#", "info:"], capture_output=True, text=True).stdout.strip()
-
-
-def drawn(window, x, y, w, h):
-    """Whether anything is drawn in that rectangle of the window: more than one colour there."""
-    out = subprocess.run(["import", "-window", window, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", "-format",
-                          "%k", "info:"], capture_output=True, text=True).stdout.strip()
-    return out.isdigit() and int(out) > 1
-
 
 def eventually(what, seconds=10):
     deadline = time.time() + seconds
@@ -168,12 +157,6 @@ class Listener:
         got = self.next()
         if got != expected:
             fail("queued %r, not %r" % (got, expected))
-
-    def nothing(self, seconds=1.5):
-        time.sleep(seconds)
-        said = self.server.utterances(CLIENT)
-        if len(said) > self.heard:
-            fail("queued %r where nothing was to be read" % said[self.heard:])
 
 
 def play(listener, window, level):

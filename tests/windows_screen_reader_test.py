@@ -34,6 +34,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import expansion  # noqa: E402
 import keyboard  # noqa: E402
 import pupil_play  # noqa: E402
+import wine_dll  # noqa: E402
 from keyboard import keys  # noqa: E402
 
 keyboard.pace(80, 0.2)
@@ -104,9 +105,7 @@ def no_correction(event):
     return event[0] == "focus" and "à corriger" in event[2] and "a box described as to be corrected"
 
 
-prefix = subprocess.run(["bash", "-c", 'source "$1"; echo "$ALGEBRINO_WINEPREFIX"', "-",
-                         os.path.join(os.path.dirname(WINE_RUN), "cache-dirs.sh")],
-                        capture_output=True, text=True, check=True).stdout.strip()
+prefix = wine_dll.prefix(WINE_RUN)
 fill_file = os.path.join(work, "fill.txt")
 env = dict(os.environ, ALGEBRINO_UIA_RECORD="Z:" + record.replace("/", "\\"),
            ALGEBRINO_UIA_FILL="Z:" + fill_file.replace("/", "\\"), WINEDLLOVERRIDES="uiautomationcore=n")
@@ -114,19 +113,6 @@ env.pop("QT_QPA_PLATFORM", None)
 processes = []
 xvfb = None  # the virtual display's server, ended at the end
 system_core = os.path.join(prefix, "drive_c/windows/system32/uiautomationcore.dll")
-# Wine's own core is kept beside it, so that it comes back even after a run that was killed.
-wine_core = system_core + ".wine"
-
-
-def is_wines(path):
-    with open(path, "rb") as f:
-        return b"Wine builtin DLL" in f.read(4096)
-
-
-def put(source, target):
-    """Puts a file in place with a rename, so that a program that has the old one open keeps it whole."""
-    shutil.copy2(source, target + ".new")
-    os.replace(target + ".new", target)
 
 
 try:
@@ -137,11 +123,8 @@ try:
 
     # The prefix is made on its first use; then the recording core takes the place of Wine's.
     subprocess.run([WINE_RUN, "cmd", "/c", "exit"], env=env, check=True, capture_output=True)
-    if is_wines(system_core):
-        shutil.copy2(system_core, wine_core)
-    elif not os.path.exists(wine_core):
+    if not wine_dll.replace(system_core, CORE):
         fail("the prefix's uiautomationcore.dll is not Wine's, and Wine's is not kept beside it")
-    put(CORE, system_core)
 
     log = open(os.path.join(work, "program.log"), "w")
     program = subprocess.Popen([WINE_RUN, PROGRAM], env=env, stdout=log, stderr=log)
@@ -299,10 +282,10 @@ try:
     print("a UI Automation screen reader received everything the pupil needed, at levels 1 and 4, "
           "in an order and with a processing under which NVDA cuts none of it")
 finally:
-    if os.path.exists(wine_core):
+    if os.path.exists(system_core + ".wine"):
         subprocess.run(["wineserver", "-k"], env=dict(env, WINEPREFIX=prefix), capture_output=True)
         subprocess.run(["wineserver", "-w"], env=dict(env, WINEPREFIX=prefix), capture_output=True)
-        put(wine_core, system_core)
+        wine_dll.restore(system_core)
     for process in reversed(processes):
         if process.poll() is None:
             process.kill()

@@ -25,7 +25,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import expansion  # noqa: E402
 import keyboard  # noqa: E402
 from keyboard import keys, replace_text, type_text  # noqa: E402
+import wine_dll  # noqa: E402
 from speech_server import dictated  # noqa: E402
+from window_pixels import drawn  # noqa: E402
 
 keyboard.pace(100, 0.3)
 PROGRAM, SAPI, WINE_RUN = (os.path.abspath(a) for a in sys.argv[1:4])
@@ -101,25 +103,12 @@ def next_text(seconds=20):
     fail("nothing more was handed to the voice")
 
 
-prefix = subprocess.run(["bash", "-c", 'source "$1"; echo "$ALGEBRINO_WINEPREFIX"', "-",
-                         os.path.join(os.path.dirname(WINE_RUN), "cache-dirs.sh")],
-                        capture_output=True, text=True, check=True).stdout.strip()
+prefix = wine_dll.prefix(WINE_RUN)
 env = dict(os.environ, ALGEBRINO_SAPI_RECORD="Z:" + record.replace("/", "\\"), WINEDLLOVERRIDES="sapi=n")
 env.pop("QT_QPA_PLATFORM", None)
 system_sapi = os.path.join(prefix, "drive_c/windows/system32/Speech/Common/sapi.dll")  # where the voices' classes are
-wine_sapi = system_sapi + ".wine"  # Wine's own, kept beside it so that it comes back even after a run killed
 xvfb = None
 program = None
-
-
-def is_wines(path):
-    with open(path, "rb") as f:
-        return b"Wine builtin DLL" in f.read(4096)
-
-
-def put(source, target):
-    shutil.copy2(source, target + ".new")
-    os.replace(target + ".new", target)
 
 
 def start(extra_env):
@@ -146,11 +135,8 @@ try:
                                    capture_output=True, text=True, check=True).stdout.split()
     env["DISPLAY"] = os.environ["DISPLAY"] = display
     subprocess.run([WINE_RUN, "cmd", "/c", "exit"], env=env, check=True, capture_output=True)
-    if is_wines(system_sapi):
-        shutil.copy2(system_sapi, wine_sapi)
-    elif not os.path.exists(wine_sapi):
+    if not wine_dll.replace(system_sapi, SAPI):
         fail("the prefix's sapi.dll is not Wine's, and Wine's is not kept beside it")
-    put(SAPI, system_sapi)
 
     program, window = start({})
     keys("F4")
@@ -200,10 +186,8 @@ try:
     queries = [line for line in lines() if line.startswith("voices ")]
     if len(queries) < 6 or spoken() or any(line.startswith("voice ") for line in lines()):
         fail("without a French voice: %r" % lines())
-    shot = subprocess.run(["import", "-window", window, "-crop", "80x80+745+500", "+repage", "-format", "%k", "info:"],
-                          capture_output=True, text=True).stdout.strip()
-    if not (shot.isdigit() and int(shot) > 1):
-        fail("without a French voice, the owl did not show (%s colours where it stands)" % shot)
+    if not drawn(window, 745, 500, 80, 80):
+        fail("without a French voice, the owl did not show")
     quit(program)
     print("without a French voice, SAPI was asked for each French language, handed nothing, and the owl spoke")
 finally:
@@ -211,8 +195,7 @@ finally:
         program.kill()
     subprocess.run(["wineserver", "-k"], env=dict(env, WINEPREFIX=prefix), capture_output=True)
     subprocess.run(["wineserver", "-w"], env=dict(env, WINEPREFIX=prefix), capture_output=True)
-    if os.path.exists(wine_sapi):
-        put(wine_sapi, system_sapi)
+    wine_dll.restore(system_sapi)
     if xvfb:
         os.kill(int(xvfb), signal.SIGTERM)
     shutil.rmtree(work, ignore_errors=True)

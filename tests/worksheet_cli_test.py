@@ -17,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
 PROGRAM = sys.argv[1]
 LAUNCHER = sys.argv[2:]
@@ -369,10 +370,11 @@ print("%d requests printed on both sides: each sheet and key on a front, blank p
 
 # --- the rows on the sheet as far apart as in the window, at the scale that spans the widest row
 
+FORM = ET.parse(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "form1.ui"))
+
+
 def form_rect(name):
-    import xml.etree.ElementTree as ET
-    form = ET.parse(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "form1.ui"))
-    widget = next(w for w in form.iter("widget") if w.get("name") == name)
+    widget = next(w for w in FORM.iter("widget") if w.get("name") == name)
     rect = widget.find("property[@name='geometry']/rect")
     return [int(rect.find(k).text) for k in ("x", "y", "width", "height")]
 

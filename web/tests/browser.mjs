@@ -54,21 +54,17 @@ export async function launchFirefox(playwright, options = {}) {
   return playwright.firefox.launch({ ...options, channel: "moz-firefox", executablePath: firefoxPath(), headless: true });
 }
 
+// This machine's network is closed: Chromium's own connections (updates, sync) are off.
+export const ChromiumArgs = [
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
 export async function launch(playwright, extraArgs = [], options = {}) {
-  return playwright.chromium.launch({
-    ...options,
-    executablePath: chromiumPath(),
-    // This machine's network is closed: Chromium's own connections (updates, sync) are off.
-    args: [
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      ...extraArgs,
-    ],
-  });
+  return playwright.chromium.launch({ ...options, executablePath: chromiumPath(), args: [...ChromiumArgs, ...extraArgs] });
 }
 
 // The controls of the window description (window/form1.ui), read by the tests themselves, not

@@ -14,7 +14,7 @@ import { execFileSync, spawnSync } from "node:child_process";
 import { mkdirSync, rmSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { check, chromiumPath, control, endChecks, firefoxPath, loadPlaywright } from "./browser.mjs";
+import { ChromiumArgs, check, chromiumPath, control, endChecks, firefoxPath, loadPlaywright } from "./browser.mjs";
 
 const [modules, pageFile, workDir] = process.argv.slice(2);
 const VirtualDisplay = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "..", "testing", "virtual_display.sh");
@@ -44,16 +44,7 @@ for (const [engine, width, height] of [
           headless: false,
           viewport: null, // the window's own
           env,
-          args: [
-            "--window-position=0,0",
-            `--window-size=${width},${height}`,
-            "--disable-gpu",
-            "--disable-quic",
-            "--no-first-run",
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-          ],
+          args: ["--window-position=0,0", `--window-size=${width},${height}`, ...ChromiumArgs],
         })
       : await playwright.firefox.launchPersistentContext(profile, { channel: "moz-firefox", executablePath: firefoxPath(), headless: false, viewport: null, env });
   const screen = `${engine}, ${width} x ${height}`;

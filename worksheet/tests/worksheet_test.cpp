@@ -348,52 +348,25 @@ std::vector<PdfTextPage> ReadPdfWords(const QString& path)
     return pages;
 }
 
-// A PDF printer whose printing system makes the copies itself, as a CUPS queue does: Qt's PDF
-// engines, with the print engine saying that the system copies.
-class SystemCopyingPrinter final : public QPrinter {
+// A printer of a printing system, as a CUPS queue is, that writes its pages to a PDF file: Qt's
+// PDF engines, with a print engine that keeps the two-sided setting (Qt's PDF engine has none)
+// and, with systemCopies, says that the system makes the copies itself.
+class SystemPrinter final : public QPrinter {
 public:
-    explicit SystemCopyingPrinter(const QString& path) : QPrinter(QPrinter::HighResolution)
+    explicit SystemPrinter(const QString& path, bool systemCopies = false) : QPrinter(QPrinter::HighResolution)
     {
         pdf_.setOutputFormat(QPrinter::PdfFormat);
         pdf_.setOutputFileName(path);
         pdf_.setPageLayout(SheetPageLayout());
         engine_.pdf = pdf_.printEngine();
+        engine_.systemCopies = systemCopies;
         setEngines(&engine_, pdf_.paintEngine());
     }
 
 private:
     struct Engine final : QPrintEngine {
         QPrintEngine* pdf = nullptr;
-        void setProperty(PrintEnginePropertyKey key, const QVariant& value) override { pdf->setProperty(key, value); }
-        QVariant property(PrintEnginePropertyKey key) const override
-        {
-            return key == PPK_SupportsMultipleCopies ? QVariant(true) : pdf->property(key);
-        }
-        bool newPage() override { return pdf->newPage(); }
-        bool abort() override { return pdf->abort(); }
-        int metric(QPaintDevice::PaintDeviceMetric metric) const override { return pdf->metric(metric); }
-        QPrinter::PrinterState printerState() const override { return pdf->printerState(); }
-    };
-    QPrinter pdf_{QPrinter::HighResolution};
-    Engine engine_;
-};
-
-// A printer that prints on both sides when told to, as a printing system's does (Qt's PDF engine
-// has no two-sided setting): its engine keeps the setting and writes the pages to a PDF file.
-class DuplexPrinter final : public QPrinter {
-public:
-    explicit DuplexPrinter(const QString& path) : QPrinter(QPrinter::HighResolution)
-    {
-        pdf_.setOutputFormat(QPrinter::PdfFormat);
-        pdf_.setOutputFileName(path);
-        pdf_.setPageLayout(SheetPageLayout());
-        engine_.pdf = pdf_.printEngine();
-        setEngines(&engine_, pdf_.paintEngine());
-    }
-
-private:
-    struct Engine final : QPrintEngine {
-        QPrintEngine* pdf = nullptr;
+        bool systemCopies = false;
         QVariant duplex = QPrinter::DuplexNone;
         void setProperty(PrintEnginePropertyKey key, const QVariant& value) override
         {
@@ -404,7 +377,9 @@ private:
         }
         QVariant property(PrintEnginePropertyKey key) const override
         {
-            return key == PPK_Duplex ? duplex : pdf->property(key);
+            if (key == PPK_Duplex)
+                return duplex;
+            return key == PPK_SupportsMultipleCopies ? QVariant(systemCopies) : pdf->property(key);
         }
         bool newPage() override { return pdf->newPage(); }
         bool abort() override { return pdf->abort(); }
@@ -581,7 +556,7 @@ void WorksheetTest::copiesThePrintingSystemMakesArePaintedOnce()
     const QString path = dir.filePath(QStringLiteral("copies.pdf"));
     const Sheets sheets = DrawSheets({4, 9, true, DefaultTitle, 4217});
     {
-        SystemCopyingPrinter printer(path);
+        SystemPrinter printer(path, true); // its system makes the copies
         QVERIFY(printer.supportsMultipleCopies());
         printer.setPrintRange(QPrinter::PageRange);
         printer.setFromTo(2, 3);
@@ -945,7 +920,7 @@ void WorksheetTest::printsOnBothSidesAsThePrintDialogSays()
                                         {QPrinter::DuplexShortSide, 15},
                                         {QPrinter::DuplexNone, 12},
                                         {QPrinter::DuplexAuto, 12}}) {
-        DuplexPrinter printer(path);
+        SystemPrinter printer(path);
         printer.setDuplex(duplex); // as the print dialog sets it
         QVERIFY(PaintSheets(sheets, printer));
         QCOMPARE(ReadPdfPages(path).count, pages);
