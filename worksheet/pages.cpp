@@ -171,17 +171,21 @@ private:
 };
 
 // The title on the left, the level and number on the right, the page's place among its sheet's
-// pages or its key's at the bottom: a teacher hands them out apart.
+// pages or its key's at the bottom (a teacher hands them out apart); painted in reading order.
 void PaintHeader(PagePainter& page, const QSizeF& paper, const Sheet& sheet, const PagePlan::Page& planned)
 {
     const QString level = LevelAndNumber(sheet.request);
     const qreal levelWidth = TextWidth(level, LevelFont());
-    page.Text({paper.width() - levelWidth - 1, 0, levelWidth + 1, HeaderHeight - 4}, level, LevelFont(),
-              Qt::AlignRight | Qt::AlignVCenter);
     // The title was measured before: it fits beside the widest number.
     page.Text({0, 0, paper.width() - levelWidth - TitleGap, HeaderHeight - 4},
               TitleLine(sheet.request.title, planned.key), TitleFont(), Qt::AlignLeft | Qt::AlignVCenter);
+    page.Text({paper.width() - levelWidth - 1, 0, levelWidth + 1, HeaderHeight - 4}, level, LevelFont(),
+              Qt::AlignRight | Qt::AlignVCenter);
     page.Rule(HeaderHeight - 3, paper.width());
+}
+
+void PaintFooter(PagePainter& page, const QSizeF& paper, const PagePlan::Page& planned)
+{
     page.Text({0, paper.height() - FooterHeight + 2, paper.width(), FooterHeight - 2}, Text(PageNumber(planned)),
               PageFont(FooterPoints), Qt::AlignCenter);
 }
@@ -326,6 +330,7 @@ bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice cho
             PaintExercise(page, paper, sheet, index, planned.key, top);
             top += BlockHeight(sheet.request.level, Rows());
         }
+        PaintFooter(page, paper, planned);
     }
     return true;
 }
