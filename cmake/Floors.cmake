@@ -4,11 +4,13 @@
 # The program stands on floors, each using only those below it:
 #   runtime   plain C++: what a run-time library gives (colours, exceptions, conversion, random)
 #   model     plain C++, on runtime
-#   checking  plain C++, on model
+#   checking  plain C++, on model: the rows judged
+#   sheets    plain C++, on checking: the teacher's sheets drawn, their fields and their layout
 #   platform  our controls over Qt Widgets, on runtime and Qt, knowing nothing of the rules
-#   window    the exercise window, on all of them
-#   worksheet the teacher's sheets, on model, checking, platform and Qt
-#   web       the web edition's window, plain C++ on model and checking (the page is its view)
+#   window    the exercise window, on runtime, model, checking and platform
+#   worksheet the teacher's sheets program, on sheets, platform and Qt
+#   web       the web edition's window and the sheets page's bindings, plain C++ on checking and
+#             sheets (the page is their view)
 # algebrino_check_floors() stops the configuration when a link line or an #include of a floor
 # reaches above it, and the build when an #include does (cmake/FloorIncludes.cmake).
 
@@ -83,7 +85,7 @@ function(algebrino_check_floors)
     _algebrino_no_links(${target} ${forbidden})
   endforeach()
   # The rules' tests stay free of Qt and of the window.
-  foreach(target model_test checking_test)
+  foreach(target model_test checking_test sheets_test)
     if(TARGET ${target})
       _algebrino_no_links(${target} "${qt_target}" "^algebrino_(platform|window)$")
     endif()

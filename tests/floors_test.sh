@@ -31,6 +31,10 @@ plants=(
     "model/CMakeLists.txt|target_link_libraries(algebrino_model PRIVATE algebrino_checking)|model/CMakeLists.txt"
     "checking/CMakeLists.txt|target_link_libraries(algebrino_checking PRIVATE Qt6::Core)|checking/CMakeLists.txt"
     "platform/CMakeLists.txt|target_link_libraries(algebrino_platform PRIVATE algebrino_model)|platform/CMakeLists.txt"
+    "sheets/layout.cpp|#include <QFontMetricsF>|sheets/layout.cpp"
+    "sheets/sheets.h|#include \"platform/fonts.h\"|sheets/sheets.h"
+    "checking/checks.h|#include \"sheets/layout.h\"|checking/checks.h"
+    "sheets/CMakeLists.txt|target_link_libraries(algebrino_sheets PRIVATE algebrino_platform)|sheets/CMakeLists.txt"
 )
 plants+=(
     "worksheet/CMakeLists.txt|target_link_libraries(algebrino_worksheet PRIVATE algebrino_window)|worksheet/CMakeLists.txt"

@@ -14,7 +14,7 @@ if(fonttools_missing)
 endif()
 
 file(GLOB_RECURSE rules_headers ${PROJECT_SOURCE_DIR}/runtime/*.h ${PROJECT_SOURCE_DIR}/model/*.h
-     ${PROJECT_SOURCE_DIR}/checking/*.h ${PROJECT_SOURCE_DIR}/web/*.h)
+     ${PROJECT_SOURCE_DIR}/checking/*.h ${PROJECT_SOURCE_DIR}/sheets/*.h ${PROJECT_SOURCE_DIR}/web/*.h)
 
 # emcc's JavaScript tools need Debian's node modules, which a node of another origin does not
 # look for.
@@ -81,7 +81,7 @@ add_custom_command(
 # then its one file.
 set(sheet_rules ${CMAKE_CURRENT_BINARY_DIR}/algebrino_sheets.js)
 algebrino_rules_script(${sheet_rules} AlgebrinoSheets ${CMAKE_CURRENT_SOURCE_DIR}/sheets_bindings.cpp algebrino_runtime
-                       algebrino_model algebrino_checking)
+                       algebrino_model algebrino_checking algebrino_sheets)
 set(sheets_page ${CMAKE_BINARY_DIR}/algebrino-fiches.html)
 file(GLOB sheets_page_files ${CMAKE_CURRENT_SOURCE_DIR}/sheets/*)
 add_custom_command(

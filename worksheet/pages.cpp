@@ -23,7 +23,7 @@ namespace algebrino::worksheet {
 
 namespace {
 
-using namespace sheets; // the sizes, the rows and the page plan
+using namespace sheets; // the sizes, the rows, the page plan and its composition
 
 // The window's controls, with their places and captions, read from its description (the pupil's
 // window is made from the same file).
@@ -83,37 +83,19 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QFont PageFont(qreal pointSize, bool bold = false)
+QFont FontOf(const TextStyle& style)
 {
     QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(style.points);
     font.setHintingPreference(QFont::PreferNoHinting); // the glyphs where the font designs them, for print
-    font.setBold(bold);
+    font.setBold(style.bold);
+    if (style.italic)
+        font.setItalic(true);
     return font;
 }
 
-QFont TitleFont()
-{
-    return PageFont(TitlePoints, true);
-}
-
-QFont LevelFont()
-{
-    return PageFont(LevelPoints);
-}
-
-QString LevelAndNumber(const SheetRequest& request)
-{
-    return Text(sheets::LevelAndNumber(request.level, request.number));
-}
-
-QString TitleLine(const QString& title, bool key)
-{
-    return Text(sheets::TitleLine(title.toStdString(), key));
-}
-
 // A text's width in millimetres, as a printer lays it out (at 600 dots an inch, unhinted).
-qreal TextWidth(const QString& text, const QFont& font)
+double PrintedWidth(std::string_view text, const TextStyle& style)
 {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_Mono);
@@ -121,7 +103,9 @@ qreal TextWidth(const QString& text, const QFont& font)
         image.setDotsPerMeterY(23622);
         return image;
     }();
-    return QFontMetricsF(font, &device).horizontalAdvance(text) * 25.4 / 600;
+    return QFontMetricsF(FontOf(style), &device)
+               .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) *
+           25.4 / 600;
 }
 
 // The printable area's size in millimetres.
@@ -130,37 +114,50 @@ QSizeF Printable(const QPageLayout& layout)
     return layout.paintRect(QPageLayout::Millimeter).size();
 }
 
-// Draws in millimetres, from the printable area's top left, on a device of any resolution.
+int Flags(Align align)
+{
+    switch (align) {
+    case Align::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Center:
+        break;
+    }
+    return Qt::AlignCenter;
+}
+
+// Draws a page's items in millimetres, from the printable area's top left, on a device of any
+// resolution.
 class PagePainter {
 public:
     explicit PagePainter(QPagedPaintDevice& device) : device_(device), painter_(&device)
     {
         scale_ = device.logicalDpiX() / 25.4;
-        painter_.setPen(QPen(Qt::black, 0.25 * scale_));
+        painter_.setPen(QPen(Qt::black, LineWidth * scale_));
         painter_.setBrush(Qt::NoBrush);
     }
 
-    QRectF Rect(qreal x, qreal y, qreal w, qreal h) const { return {x * scale_, y * scale_, w * scale_, h * scale_}; }
-
-    void Text(const QRectF& mm, const QString& text, const QFont& font, int flags)
+    void Paint(const PageItem& item)
     {
-        painter_.setFont(font);
-        painter_.drawText(Rect(mm.x(), mm.y(), mm.width(), mm.height()), flags, text);
+        const QRectF place(item.x * scale_, item.y * scale_, item.width * scale_, item.height * scale_);
+        switch (item.kind) {
+        case ItemKind::Rule:
+            painter_.drawLine(place.topLeft(), place.topRight());
+            return;
+        case ItemKind::Box:
+            painter_.drawRect(place);
+            return;
+        case ItemKind::KeyBox:
+            painter_.drawRect(place);
+            break;
+        default:
+            break;
+        }
+        painter_.setFont(FontOf(item.style));
+        painter_.drawText(place, Flags(item.align), Text(item.text));
     }
 
-    // A text that fits its box: its font made smaller where it would not.
-    void FittedText(const QRectF& mm, const QString& text, QFont font)
-    {
-        const QFontMetricsF metrics(font, &device_);
-        const qreal room = (mm.width() - KeyRoom) * scale_;
-        const qreal needed = metrics.horizontalAdvance(text);
-        if (needed > room)
-            font.setPointSizeF(font.pointSizeF() * room / needed);
-        Text(mm, text, font, Qt::AlignCenter);
-    }
-
-    void Box(const QRectF& mm) { painter_.drawRect(Rect(mm.x(), mm.y(), mm.width(), mm.height())); }
-    void Rule(qreal y, qreal width) { painter_.drawLine(QPointF(0, y * scale_), QPointF(width * scale_, y * scale_)); }
     void NewPage() { device_.newPage(); }
     bool Active() const { return painter_.isActive(); }
 
@@ -169,53 +166,6 @@ private:
     QPainter painter_;
     qreal scale_ = 1;
 };
-
-// The title on the left, the level and number on the right, the page's place among its sheet's
-// pages or its key's at the bottom (a teacher hands them out apart); painted in reading order.
-void PaintHeader(PagePainter& page, const QSizeF& paper, const Sheet& sheet, const PagePlan::Page& planned)
-{
-    const QString level = LevelAndNumber(sheet.request);
-    const qreal levelWidth = TextWidth(level, LevelFont());
-    // The title was measured before: it fits beside the widest number.
-    page.Text({0, 0, paper.width() - levelWidth - TitleGap, HeaderHeight - 4},
-              TitleLine(sheet.request.title, planned.key), TitleFont(), Qt::AlignLeft | Qt::AlignVCenter);
-    page.Text({paper.width() - levelWidth - 1, 0, levelWidth + 1, HeaderHeight - 4}, level, LevelFont(),
-              Qt::AlignRight | Qt::AlignVCenter);
-    page.Rule(HeaderHeight - 3, paper.width());
-}
-
-void PaintFooter(PagePainter& page, const QSizeF& paper, const PagePlan::Page& planned)
-{
-    page.Text({0, paper.height() - FooterHeight + 2, paper.width(), FooterHeight - 2}, Text(PageNumber(planned)),
-              PageFont(FooterPoints), Qt::AlignCenter);
-}
-
-void PaintExercise(PagePainter& page, const QSizeF& paper, const Sheet& sheet, int index, bool key, qreal top)
-{
-    const SheetExercise& exercise = sheet.exercises[static_cast<std::size_t>(index)];
-    const bool two = HasTwoProducts(sheet.request.level);
-    page.Text({0, top, HeadingWidth, HeadingHeight}, Text(ExerciseHeading(index)), PageFont(HeadingPoints, true),
-              Qt::AlignLeft | Qt::AlignVCenter);
-    page.Text({StatementLeft, top, paper.width() - StatementLeft, HeadingHeight},
-              QString::fromStdString(exercise.statement), StatementFont(StatementPoints),
-              Qt::AlignLeft | Qt::AlignVCenter);
-    for (int row = 0; row < RowCount(sheet.request.level); ++row) {
-        const qreal rowTop = top + HeadingHeight + row * Rows().pitch;
-        for (const RowItem& item : SheetRow(row + 1)) {
-            if (item.twoProductsOnly && !two)
-                continue;
-            const QRectF place = item.place.translated(0, rowTop);
-            if (item.box == 0) {
-                page.Text(place, item.symbol, PageFont(item.points), Qt::AlignCenter);
-                continue;
-            }
-            page.Box(place);
-            if (key)
-                page.FittedText(place, QString::fromStdString(exercise.key.Box[static_cast<std::size_t>(item.box)]),
-                                StatementFont(KeyPoints));
-        }
-    }
-}
 
 // The pages to paint, in order: a printer's page range, and its copies where its system does not
 // make them.
@@ -256,26 +206,14 @@ bool PaperHoldsSheets(const QPageLayout& layout)
 
 const std::vector<RowItem>& SheetRow(int row)
 {
-    static const std::array<std::vector<RowItem>, 4> rows = [] {
-        std::array<std::vector<RowItem>, 4> made;
-        for (std::size_t r = 0; r < 4; ++r)
-            for (const sheets::RowItem& item : Rows().rows[r])
-                made[r].push_back({item.box, Text(item.symbol), QRectF(item.x, item.y, item.width, item.height),
-                                   item.twoProductsOnly, item.points});
-        return made;
-    }();
     if (row < 1 || row > 4)
         throw std::out_of_range("a sheet has rows 1 to 4");
-    return rows[static_cast<std::size_t>(row - 1)];
+    return Rows().rows[static_cast<std::size_t>(row - 1)];
 }
 
 bool TitleFits(const QString& title)
 {
-    SheetRequest widest;
-    widest.level = 4;
-    widest.number = MaxSheetNumber; // the widest level and number
-    return TextWidth(TitleLine(title, true), TitleFont()) <=
-           RowsWidth - TextWidth(LevelAndNumber(widest), LevelFont()) - TitleGap;
+    return sheets::TitleFits(title.toStdString(), PrintedWidth);
 }
 
 namespace {
@@ -322,15 +260,10 @@ bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice cho
         const Sheet& sheet = sheets[static_cast<std::size_t>(planned.version)];
         if (i > 0)
             page.NewPage();
-        if (planned.blank)
-            continue; // the back of the page before: nothing on it
-        PaintHeader(page, paper, sheet, planned);
-        qreal top = HeaderHeight;
-        for (int index : planned.exercises) {
-            PaintExercise(page, paper, sheet, index, planned.key, top);
-            top += BlockHeight(sheet.request.level, Rows());
-        }
-        PaintFooter(page, paper, planned);
+        const std::string title = sheet.request.title.toStdString();
+        const SheetContent content{title, sheet.request.level, sheet.request.number, sheet.exercises};
+        for (const PageItem& item : ComposePage(content, planned, Rows(), paper.width(), paper.height(), PrintedWidth))
+            page.Paint(item);
     }
     return true;
 }
@@ -338,13 +271,6 @@ bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice cho
 void PrepareFonts()
 {
     platform::FallbackFonts::Instance().LoadFamily(QStringLiteral("Times New Roman"));
-}
-
-QFont StatementFont(qreal pointSize)
-{
-    QFont font = PageFont(pointSize);
-    font.setItalic(true);
-    return font;
 }
 
 } // namespace algebrino::worksheet

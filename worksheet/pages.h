@@ -9,7 +9,7 @@
 // their own, the keys: the same rows filled in. Laid out on A4 by default, on any paper whose
 // printable area holds the rows' width and one exercise (Letter, A4 landscape...).
 
-#include "checking/sheets.h"
+#include "sheets/layout.h"
 #include "worksheet/sheet.h"
 
 #include <QFont>
@@ -48,13 +48,7 @@ bool PaintSheets(const Sheets& sheets, QPagedPaintDevice& device, PageChoice cho
 
 // The rows a pupil fills in, in millimetres from the left of the printable area and from a
 // row's top: row 1 to 4, each box (numbered as on the board) and symbol.
-struct RowItem {
-    int box = 0; // 0 for a symbol
-    QString symbol;
-    QRectF place;
-    bool twoProductsOnly = false;
-    qreal points = 0; // a symbol's size
-};
+using sheets::RowItem;
 const std::vector<RowItem>& SheetRow(int row);
 using sheets::MinBoxWidth;
 
@@ -62,9 +56,8 @@ using sheets::MinBoxWidth;
 // level and number beside it.
 bool TitleFits(const QString& title);
 
-// The statement's font, as the pupil's program shows it: Times New Roman in italics, or where a
-// system has none, Liberation Serif. Call PrepareFonts once the application object exists.
+// The sheets' font, Times New Roman, or where a system has none Liberation Serif: call
+// PrepareFonts once the application object exists.
 void PrepareFonts();
-QFont StatementFont(qreal pointSize);
 
 } // namespace algebrino::worksheet

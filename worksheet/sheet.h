@@ -4,10 +4,11 @@
 #pragma once
 
 // A teacher's worksheet: what was asked for, and the exercises drawn for it with their keys
-// (checking/sheets.h).
+// (sheets/sheets.h).
 
-#include "checking/sheets.h"
 #include "model/level.h"
+#include "sheets/fields.h"
+#include "sheets/sheets.h"
 
 #include <QString>
 

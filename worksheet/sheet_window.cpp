@@ -143,7 +143,7 @@ SheetWindow::SheetWindow(const SheetRequest& start, QWidget* parent)
 
     // The preview follows once a change is made: a count typed digit by digit is drawn once.
     refresh_->setSingleShot(true);
-    refresh_->setInterval(120);
+    refresh_->setInterval(sheets::RefreshDelay);
     connect(refresh_, &QTimer::timeout, this, &SheetWindow::Refresh);
     connect(level_, &QComboBox::currentIndexChanged, this, &SheetWindow::FieldsChanged);
     connect(exercises_, &QSpinBox::valueChanged, this, &SheetWindow::FieldsChanged);

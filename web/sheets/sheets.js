@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The sheets' page: the teacher's fields, the pages drawn as they will print, "Imprimer…". The
-// sheets are drawn, keyed and laid out by the rules (AlgebrinoSheets: the desktop program's
-// C++), from the pupil's window description (FORM, written into the page when it is made); this
-// script only puts what they say into the page, in millimetres.
+// sheets are taken from the fields, drawn, keyed, laid out and composed page by page by the
+// rules (AlgebrinoSheets: the desktop program's C++), from the pupil's window description (FORM,
+// written into the page when it is made); this script measures texts in the sheets' font for
+// them and turns each page's items into elements, in millimetres.
 
 "use strict";
 
@@ -14,35 +15,19 @@
   const pagesLine = document.getElementById("pages");
   const sheetsShown = document.getElementById("feuilles");
   const Font = '"ALGEBRINO Liberation Serif"'; // the sheets' Times New Roman, as on the desktop
-  const RefreshDelay = 120; // ms after the last change, as the desktop's window waits
 
   let rules = null;
-  let C = null; // the rules' sizes, ranges and texts
-  let rows = null; // the rows in millimetres
-  // A4 and Letter hold as many exercises on a page: the pages are planned for the shorter of the
-  // two, so that they print whole on either.
-  let printable = 0;
+  let C = null; // the rules' ranges, texts and styles
+  let sheets = null; // the rules' sheets, laid out from the description
 
   // A text's width in millimetres in the sheets' font, as a printer lays it out.
   const canvas = document.createElement("canvas").getContext("2d");
-  const widths = new Map();
-  function textWidth(text, font) {
-    const key = font + "\n" + text;
-    if (!widths.has(key)) {
-      canvas.font = font;
-      widths.set(key, (canvas.measureText(text).width * 25.4) / 96);
-    }
-    return widths.get(key);
+  const fontOf = (points, bold, italic) => `${italic ? "italic " : ""}${bold ? "bold " : ""}${points}pt ${Font}`;
+  function textWidth(text, points, bold, italic) {
+    canvas.font = fontOf(points, bold, italic);
+    return (canvas.measureText(text).width * 25.4) / 96;
   }
-  const titleFont = () => `bold ${C.TitlePoints}pt ${Font}`;
-  const levelFont = () => `${C.LevelPoints}pt ${Font}`;
-
-  // Whether a title fits the title line of every page: the key's " — corrigé" and the widest
-  // level and number beside it.
-  function titleFits(title) {
-    const widest = rules.LevelAndNumber(4, C.MaxSheetNumber);
-    return textWidth(rules.TitleLine(title, true), titleFont()) <= C.RowsWidth - textWidth(widest, levelFont()) - C.TitleGap;
-  }
+  const titleFits = (title) => sheets.TitleFits(title, textWidth);
 
   const escape = (text) => text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
   const mm = (n) => Math.round(n * 1000) / 1000 + "mm";
@@ -108,121 +93,88 @@
     setTimeout(() => (status.textContent = text), 50);
   }
 
-  // The request the fields make, with a refusal for each field whose value is refused: the
-  // numbers taken as the command line takes them.
+  // What the fields hold, as typed: the rules take the numbers as the command line takes them.
   function request() {
-    const refusals = {};
-    const take = (id, count) => {
-      const taken = rules.TakeCount(count, field(id).value);
-      if (taken.value === null) refusals[id] = taken.refusal;
-      return taken.value;
-    };
-    const exercises = take("nombre", "Exercises");
-    const versions = take("versions", "Versions");
-    const number = take("numero", "SheetNumber");
-    if (number !== null && versions !== null && number > rules.HighestFirstNumber(versions))
-      refusals.numero = rules.FirstNumberRefusal(versions, number);
     return {
       level: Number(field("niveau").value),
-      exercises,
-      versions,
-      number,
+      exercises: field("nombre").value,
+      versions: field("versions").value,
+      number: field("numero").value,
       withKey: field("corrige").checked,
       twoSided: field("recto-verso").checked,
       title: field("titre").value,
-      refusals,
     };
   }
+  const Counted = { nombre: "Exercises", versions: "Versions", numero: "SheetNumber" }; // each field's count
 
   // One thing of a page, placed in millimetres from the printable area's top left. Its style is
   // set through the CSSOM, which the page's policy allows where it forbids style attributes.
-  function part(className, x, y, w, h, text = null, more = "") {
+  function part(className, x, y, w, h, more = "") {
     const e = document.createElement("div");
     e.className = className;
     e.style.cssText = `left:${mm(x)};top:${mm(y)};width:${mm(w)};height:${mm(h)};${more}`;
-    if (text !== null) e.textContent = text;
     return e;
   }
 
-  // The pages of a request: each page's printable area on its sheet of paper.
-  function pagesOf(r, versions) {
-    const plan = rules.Pages(
-      versions.map(() => ({ level: r.level, exercises: r.exercises })),
-      r.withKey,
-      printable,
-      rows,
-      r.twoSided,
-    );
-    const two = r.level >= 3;
-    const block = rows.blockHeights[r.level - 1];
-    const made = document.createDocumentFragment();
-    for (const planned of plan) {
-      const version = versions[planned.version];
-      const level = rules.LevelAndNumber(r.level, version.number);
-      const levelWidth = textWidth(level, levelFont());
+  // The elements of each kind of item, and how a text stands across its rectangle.
+  const ClassOf = {
+    title: "t titre",
+    level: "t niveau",
+    rule: "regle",
+    heading: "t exercice",
+    statement: "t consigne",
+    symbol: "t symbole",
+    box: "case",
+    keyBox: "case t cle",
+    footer: "t pied",
+  };
+  // A text's weight, slant and alignment across, as classes (sheets.css draws each).
+  const Across = [" gauche", " centre", " droite"];
+  const styleClasses = (flags) => (flags & 1 ? " gras" : "") + (flags & 2 ? " italique" : "") + Across[flags >> 2];
+
+  // The pages the rules composed: each page's printable area on its sheet of paper.
+  function pagesOf(made) {
+    const classes = C.kinds.map((kind) => ClassOf[kind]);
+    const items = made.items;
+    const fragment = document.createDocumentFragment();
+    for (const planned of made.pages) {
       const paper = document.createElement("div");
       paper.className = "feuille";
       const page = document.createElement("div");
       page.className = "page";
-      page.style.height = mm(printable);
       paper.appendChild(page);
-      made.appendChild(paper);
+      fragment.appendChild(paper);
       if (planned.blank) {
         // The back of the page before, left blank; said so in the preview, printed empty.
         paper.classList.add("blanche");
         paper.setAttribute("aria-label", "Page blanche");
         continue;
       }
-      page.append(
-        part("t titre", 0, 0, C.RowsWidth - levelWidth - C.TitleGap, C.HeaderHeight - 4, rules.TitleLine(r.title, planned.key), `font-size:${C.TitlePoints}pt`),
-        part("t niveau", C.RowsWidth - levelWidth - 1, 0, levelWidth + 1, C.HeaderHeight - 4, level, `font-size:${C.LevelPoints}pt`),
-        part("regle", 0, C.HeaderHeight - 3, C.RowsWidth, 0),
-      );
-      planned.exercises.forEach((index, k) => {
-        const top = C.HeaderHeight + k * block;
-        const exercise = version.exercises[index];
-        page.append(
-          part("t exercice", 0, top, C.HeadingWidth, C.HeadingHeight, rules.ExerciseHeading(index), `font-size:${C.HeadingPoints}pt`),
-          part("t consigne", C.StatementLeft, top, C.RowsWidth - C.StatementLeft, C.HeadingHeight, exercise.statement, `font-size:${C.StatementPoints}pt`),
-        );
-        for (let row = 0; row < (two ? 4 : 2); ++row) {
-          const rowTop = top + C.HeadingHeight + row * rows.pitch;
-          for (const item of rows.rows[row]) {
-            if (item.twoProductsOnly && !two) continue;
-            const at = [item.x, rowTop + item.y, item.width, item.height];
-            if (item.box === 0) {
-              page.appendChild(part("t symbole", ...at, item.symbol, `font-size:${item.points}pt`));
-            } else if (!planned.key) {
-              page.appendChild(part("case", ...at));
-            } else {
-              // The key's text fits its box: its font made smaller where it would not.
-              const text = exercise.key[item.box];
-              const needed = textWidth(text, `italic ${C.KeyPoints}pt ${Font}`);
-              const room = item.width - C.KeyRoom;
-              const size = needed > room ? (C.KeyPoints * room) / needed : C.KeyPoints;
-              page.appendChild(part("case t cle", ...at, text, `font-size:${Math.round(size * 100) / 100}pt`));
-            }
-          }
+      for (let i = planned.first; i < planned.first + planned.count; ++i) {
+        const at = 8 * i;
+        const text = made.texts[items[at + 7]];
+        let className = classes[items[at]];
+        let more = "";
+        if (text !== "") {
+          className += styleClasses(items[at + 6]);
+          more = `font-size:${Math.round(items[at + 5] * 100) / 100}pt`;
         }
-      });
-      page.appendChild(part("t pied", 0, printable - C.FooterHeight + 2, C.RowsWidth, C.FooterHeight - 2, planned.footer, `font-size:${C.FooterPoints}pt`));
+        const e = part(className, items[at + 1], items[at + 2], items[at + 3], items[at + 4], more);
+        if (text !== "") e.textContent = text;
+        page.appendChild(e);
+      }
     }
-    return {
-      pages: made,
-      count: plan.length,
-      keyPages: plan.filter((p) => p.key && !p.blank).length,
-      blankPages: plan.filter((p) => p.blank).length,
-    };
+    return fragment;
   }
 
   // The preview, drawn once after the last change.
   let pending = null;
-  let shownRequest = null; // the request the pages shown were drawn for; null when none may print
+  let shownRequest = null; // the pages shown, as the rules made them; null when none may print
   // (The page's state for its tests and benchmarks: body's data-drawing, "pending" from a change
   // to the pages drawn, then "done".)
   function changed() {
     clearTimeout(pending);
-    pending = setTimeout(refresh, RefreshDelay);
+    pending = setTimeout(refresh, C.RefreshDelay);
     document.body.dataset.drawing = "pending";
   }
   function refresh() {
@@ -233,32 +185,33 @@
     document.body.dataset.drawing = "done";
   }
   function draw() {
-    const r = request();
+    const made = sheets.Refresh(request(), textWidth);
     // A refused value is said next to its field and to a screen reader, once each time it changes.
-    for (const id of ["nombre", "versions", "numero"]) {
-      const refusal = r.refusals[id] ? sentence(r.refusals[id]) : "";
+    for (const [id, count] of Object.entries(Counted)) {
+      const refusal = made.refusals[count] ? sentence(made.refusals[count]) : "";
       if (refusal && refusal !== field(id + "-erreur").textContent) say(refusal);
       showRefusal(id, refusal);
     }
-    const refused = Object.keys(r.refusals);
-    if (refused.length > 0) {
+    if (Object.keys(made.refusals).length > 0) {
       shownRequest = null;
       sheetsShown.textContent = "";
       pagesLine.textContent = "Aperçu : aucune page tant qu'une valeur est refusée.";
       return;
     }
-    const versions = rules.Versions(r.level, r.exercises, r.number, r.versions);
-    if (versions.error) {
+    if (made.error !== undefined) {
       shownRequest = null;
       sheetsShown.textContent = "";
       pagesLine.textContent =
-        "Le corrigé de cette fiche serait refusé par le programme de l'élève : la fiche n'est pas faite. (" + versions.error + ")";
+        "Le corrigé de cette fiche serait refusé par le programme de l'élève : la fiche n'est pas faite. (" + made.error + ")";
       return;
     }
-    const made = pagesOf(r, versions);
-    sheetsShown.replaceChildren(made.pages);
-    pagesLine.textContent = rules.PreviewLine(made.count, made.keyPages, made.blankPages);
-    shownRequest = r;
+    // Every page's printable area and the outlines' width, said once for all of them.
+    sheetsShown.style.setProperty("--largeur", mm(made.width));
+    sheetsShown.style.setProperty("--hauteur", mm(made.height));
+    sheetsShown.style.setProperty("--trait", mm(C.LineWidth));
+    sheetsShown.replaceChildren(pagesOf(made));
+    pagesLine.textContent = made.previewLine;
+    shownRequest = made;
   }
 
   // A refused title is not taken: the keystroke or the paste is undone, and the page says why.
@@ -303,8 +256,7 @@
   }
 
   function start() {
-    rows = rules.Rows(FORM.controls);
-    printable = Math.min(297, 279.4) - 2 * C.Margin;
+    sheets = new rules.SheetsPage(FORM.controls);
     build();
     acceptedTitle = field("titre").value;
     for (const id of ["niveau", "corrige", "recto-verso"]) field(id).addEventListener("change", changed);
@@ -334,7 +286,7 @@
       rules = this;
       C = rules.Constants();
       // The widths are measured in the sheets' own font: once it is there.
-      const faces = [titleFont(), levelFont(), `italic ${C.KeyPoints}pt ${Font}`, `bold ${C.HeadingPoints}pt ${Font}`];
+      const faces = C.styles.map((style) => fontOf(style.points, style.bold, style.italic));
       Promise.all(faces.map((face) => document.fonts.load(face))).then(start);
     },
   });

@@ -199,20 +199,20 @@ void WorksheetTest::rowsLeaveRoomForHandwriting()
         const std::vector<RowItem>& items = SheetRow(row);
         QVERIFY(!items.empty());
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const QRectF& place = items[i].place;
+            const QRectF place(items[i].x, items[i].y, items[i].width, items[i].height);
             if (items[i].box != 0)
                 QVERIFY2(place.width() >= MinBoxWidth,
                          qPrintable(QStringLiteral("box %1: %2 mm").arg(items[i].box).arg(place.width())));
             QVERIFY(place.left() >= 0 && place.right() <= 180.001);
             if (i > 0)
-                QVERIFY2(items[i - 1].place.right() <= place.left() + 0.001,
+                QVERIFY2(items[i - 1].x + items[i - 1].width <= place.left() + 0.001,
                          qPrintable(QStringLiteral("row %1: item %2 overlaps the one before").arg(row).arg(i)));
         }
     }
     // The sign boxes of row 1 (boxes 3 and 8 on the board) were the narrow ones.
     for (const RowItem& item : SheetRow(1))
         if (item.box == 3 || item.box == 8)
-            QVERIFY(std::abs(item.place.width() - MinBoxWidth) < 0.001);
+            QVERIFY(std::abs(item.width - MinBoxWidth) < 0.001);
 }
 
 void WorksheetTest::titlesAreMeasured()

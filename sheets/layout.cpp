@@ -1,52 +1,15 @@
 // SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "checking/sheets.h"
+#include "sheets/layout.h"
 
 #include "model/texts.h"
-#include "runtime/random.h"
 
 #include <algorithm>
 #include <limits>
-#include <set>
+#include <stdexcept>
 
 namespace algebrino::sheets {
-
-std::vector<SheetExercise> DrawExercises(LevelValue level, int count, std::uint32_t number)
-{
-    std::vector<SheetExercise> exercises;
-    SeededRandomSource random(number);
-    std::set<std::string> statements;
-    Exercise exercise;
-    while (static_cast<int>(exercises.size()) < count) {
-        DrawExercise(exercise, level, random);
-        std::string statement = StatementText(exercise, level);
-        if (!statements.insert(statement).second)
-            continue;
-        AnswerKey key = WriteAnswerKey(exercise, level);
-        if (!KeyAccepted(key, exercise, level))
-            throw KeyRefused("les vérifications refusent le corrigé de " + statement);
-        exercises.push_back({exercise, std::move(statement), std::move(key)});
-    }
-    return exercises;
-}
-
-std::vector<std::vector<SheetExercise>> DrawVersions(LevelValue level, int count, std::uint32_t number, int versions)
-{
-    if (versions < MinVersions || versions > MaxVersions || number > HighestFirstNumber(versions))
-        throw std::invalid_argument("versions beyond the sheet numbers");
-    std::vector<std::vector<SheetExercise>> drawn;
-    for (int version = 0; version < versions; ++version)
-        drawn.push_back(DrawExercises(level, count, number + static_cast<std::uint32_t>(version)));
-    return drawn;
-}
-
-std::uint32_t RandomSheetNumber(int versions)
-{
-    ClockRandomSource random;
-    const std::uint32_t highest = HighestFirstNumber(std::clamp(versions, MinVersions, MaxVersions));
-    return MinSheetNumber + static_cast<std::uint32_t>(random.Next(static_cast<int>(highest - MinSheetNumber + 1)));
-}
 
 namespace {
 
@@ -208,56 +171,66 @@ std::string ExerciseHeading(int index)
     return "Exercice " + std::to_string(index + 1);
 }
 
-std::string LevelRefusal(std::string_view value)
+bool TitleFits(std::string_view title, const TextWidth& textWidth)
 {
-    return "le niveau doit être 1, 2, 3 ou 4, pas « " + std::string(value) + " »";
+    return textWidth(TitleLine(title, true), TitleStyle) <=
+           RowsWidth - textWidth(LevelAndNumber(4, MaxSheetNumber), LevelStyle) - TitleGap;
 }
 
-std::optional<long long> WholeNumber(std::string_view text, long long low, long long high)
+std::vector<PageItem> ComposePage(const SheetContent& sheet, const PlannedPage& page, const SheetRows& rows,
+                                  double printableWidth, double printableHeight, const TextWidth& textWidth)
 {
-    if (text.empty() || text.size() > 9)
-        return std::nullopt;
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
+    std::vector<PageItem> items;
+    if (page.blank)
+        return items;
+    // The title on the left (measured when it was typed: it fits beside the widest number), the
+    // level and number on the right.
+    std::string level = LevelAndNumber(sheet.level, sheet.number);
+    const double levelWidth = textWidth(level, LevelStyle);
+    items.push_back({ItemKind::Title, 0, 0, printableWidth - levelWidth - TitleGap, HeaderHeight - 4,
+                     TitleLine(sheet.title, page.key), TitleStyle, Align::Left});
+    items.push_back({ItemKind::Level, printableWidth - levelWidth - 1, 0, levelWidth + 1, HeaderHeight - 4,
+                     std::move(level), LevelStyle, Align::Right});
+    items.push_back({ItemKind::Rule, 0, HeaderHeight - 3, printableWidth, 0, {}, {}, Align::Left});
+
+    const bool two = HasTwoProducts(sheet.level);
+    double top = HeaderHeight;
+    for (int index : page.exercises) {
+        const SheetExercise& exercise = sheet.exercises.at(static_cast<std::size_t>(index));
+        items.push_back({ItemKind::Heading, 0, top, HeadingWidth, HeadingHeight, ExerciseHeading(index), HeadingStyle,
+                         Align::Left});
+        items.push_back({ItemKind::Statement, StatementLeft, top, printableWidth - StatementLeft, HeadingHeight,
+                         exercise.statement, StatementStyle, Align::Left});
+        for (int row = 0; row < RowCount(sheet.level); ++row) {
+            const double rowTop = top + HeadingHeight + row * rows.pitch;
+            for (const RowItem& item : rows.rows[static_cast<std::size_t>(row)]) {
+                if (item.twoProductsOnly && !two)
+                    continue;
+                PageItem drawn{ItemKind::Symbol, item.x, rowTop + item.y, item.width, item.height, {}, {},
+                               Align::Center};
+                if (item.box == 0) {
+                    drawn.text = item.symbol;
+                    drawn.style = {item.points};
+                } else if (!page.key) {
+                    drawn.kind = ItemKind::Box;
+                } else {
+                    // The key's text fits its box: its size made smaller where it would not.
+                    drawn.kind = ItemKind::KeyBox;
+                    drawn.text = exercise.key.Box[static_cast<std::size_t>(item.box)];
+                    drawn.style = KeyStyle;
+                    const double room = item.width - KeyRoom;
+                    const double needed = textWidth(drawn.text, KeyStyle);
+                    if (needed > room)
+                        drawn.style.points = KeyStyle.points * room / needed;
+                }
+                items.push_back(std::move(drawn));
+            }
+        }
+        top += BlockHeight(sheet.level, rows);
     }
-    if (value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-Taken TakeCount(Count count, std::string_view text)
-{
-    struct Range {
-        std::string_view what;
-        long long low, high;
-    };
-    const Range range = count == Count::Exercises  ? Range{"le nombre d'exercices", MinExercises, MaxExercises}
-                        : count == Count::Versions ? Range{"le nombre de versions", MinVersions, MaxVersions}
-                                                   : Range{"le numéro de fiche", MinSheetNumber, MaxSheetNumber};
-    if (const auto value = WholeNumber(text, range.low, range.high))
-        return {value, {}};
-    return {std::nullopt, std::string(range.what) + " doit être un nombre de " + std::to_string(range.low) + " à " +
-                              std::to_string(range.high) + ", pas « " + std::string(text) + " »"};
-}
-
-std::string FirstNumberRefusal(int versions, std::uint32_t number)
-{
-    return "avec " + std::to_string(versions) + " versions, le numéro de la première fiche va au plus jusqu'à " +
-           std::to_string(HighestFirstNumber(versions)) + ", pas « " + std::to_string(number) + " »";
-}
-
-std::string PreviewLine(int pages, int keyPages, int blankPages)
-{
-    const auto count = [](int n) { return n == 1 ? std::string("1 page") : std::to_string(n) + " pages"; };
-    std::string line = "Aperçu : " + count(pages);
-    if (keyPages > 0)
-        line += ", dont " + count(keyPages) + " de corrigé";
-    if (blankPages > 0)
-        line += (keyPages > 0 ? " et " : ", dont ") + count(blankPages) + (blankPages == 1 ? " blanche" : " blanches");
-    return line + ".";
+    items.push_back({ItemKind::Footer, 0, printableHeight - FooterHeight + 2, printableWidth, FooterHeight - 2,
+                     PageNumber(page), FooterStyle, Align::Center});
+    return items;
 }
 
 } // namespace algebrino::sheets
