@@ -189,9 +189,21 @@ def font_faces(source, used):
     return "\n".join(faces), stacks, licences
 
 
-# The page's own script, in this order: the narrow arrangement, the learning platform's record and
-# the voice, then the board that uses them.
-BOARD_SCRIPTS = ("arrangement.js", "learning_record.js", "voice.js", "board.js")
+# The page's own script, one file a concern, each exporting one object into the namespace
+# Algebrino; in this order: what the board is made of, then the board that starts them.
+BOARD_SCRIPTS = (
+    "controls.js",  # the description's controls as elements
+    "arrangement.js",  # their arrangement in the window, the narrow one included
+    "view.js",  # the view the rules call
+    "announcer.js",  # what is said to a screen reader
+    "error_box.js",  # the program's error box
+    "typing.js",  # what is typed into a box
+    "gestures.js",  # a touch screen's double-tap and long press
+    "learning_record.js",  # a learning platform's record
+    "voice.js",  # reading aloud
+    "warm_up.js",  # the rules made ready before the first click
+    "board.js",  # the board started
+)
 
 # Where the owl stands in the picture (its viewBox units), for the narrow arrangement, which
 # shows the owl under a bubble of its own: the picture without its bubble (the group "bubble"),

@@ -34,7 +34,7 @@ def default_exercises():
     """How many exercises complete the lesson where the launch data do not say: the page's own
     default (page/learning_record.js), said there once."""
     record = (Path(__file__).parent / "page" / "learning_record.js").read_text(encoding="utf-8")
-    found = re.search(r"^const DefaultExercises = (\d+);", record, re.M)
+    found = re.search(r"^\s*const DefaultExercises = (\d+);", record, re.M)
     if not found:
         fail("page/learning_record.js says no DefaultExercises")
     return int(found.group(1))

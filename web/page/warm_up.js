@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The rules made ready before the pupil's first click (Algebrino.WarmUp). A handler's first run
+// compiles the rules' WebAssembly it calls (browsers compile it function by function, when first
+// called), which a slow phone's pupil would wait for at their first "Nouvelle consigne" and
+// "Valider". Once the board is painted, a window of the rules on a board of the same controls
+// that nobody sees, through the same view, draws an exercise at each level and judges a wrong
+// first row of it, so that the pupil's own first clicks find them compiled.
+//
+//   Algebrino.WarmUp.oncePainted(rules)
+
+"use strict";
+
+(function (app) {
+  function warmUp(rules) {
+    const unseen = document.createElement("div"); // never in the page
+    const controls = new Map(FORM.controls.map((c) => [c.name, app.Controls.make(c, unseen)]));
+    const quiet = () => {};
+    const board = app.View.create(controls, {
+      speak: quiet,
+      announce: quiet,
+      showError: quiet,
+      close: quiet,
+      narrow: () => false,
+      settled: quiet,
+    });
+    const form = new rules.Window(board.view, 1); // (its exercises are nobody's: any seed)
+    try {
+      for (const level of FORM.controls.find((c) => c.name === "ComboBox1").items) {
+        controls.get("ComboBox1").value = level;
+        board.run(() => form.ComboBox1Change());
+        board.run(() => form.Button1Click());
+        for (const [name, e] of controls) if (name.startsWith("Edit")) e.value = "0"; // a first row, wrong
+        board.run(() => form.Button2Click());
+        board.run(() => form.Button3Click());
+      }
+    } finally {
+      form.delete();
+    }
+    performance.mark("rules-warmed"); // (bench/web.mjs waits for it, as a pupil's first click does)
+  }
+
+  function oncePainted(rules) {
+    const idle = window.requestIdleCallback || ((f) => setTimeout(f, 0));
+    requestAnimationFrame(() => idle(() => warmUp(rules), { timeout: 1000 }));
+  }
+
+  app.WarmUp = { oncePainted };
+})((window.Algebrino = window.Algebrino || {}));
