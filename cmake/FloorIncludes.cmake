@@ -16,15 +16,16 @@ cmake_minimum_required(VERSION 3.25)
 # The floors, lowest first, each with the floors it stands on: the one table of the floors check.
 # A floor's code includes from its own folder and theirs; its library, algebrino_FLOOR, links
 # theirs. Qt: the floors that may use Qt.
-set(_algebrino_floors runtime model checking sheets platform window worksheet web)
+set(_algebrino_floors runtime model checking flow sheets platform window worksheet web)
 set(_algebrino_floor_below_runtime "")
 set(_algebrino_floor_below_model runtime)
 set(_algebrino_floor_below_checking runtime model)
+set(_algebrino_floor_below_flow runtime model checking)
 set(_algebrino_floor_below_sheets runtime model checking)
 set(_algebrino_floor_below_platform runtime)
-set(_algebrino_floor_below_window runtime model checking platform)
+set(_algebrino_floor_below_window runtime model checking flow platform)
 set(_algebrino_floor_below_worksheet runtime model checking sheets platform)
-set(_algebrino_floor_below_web runtime model checking sheets)
+set(_algebrino_floor_below_web runtime model checking flow sheets)
 set(_algebrino_floors_with_qt platform window worksheet)
 set(_algebrino_code_folders ${_algebrino_floors} testing tools bench fuzz tests)
 

@@ -4,12 +4,13 @@
 # The program stands on floors, each using only those below it:
 #   runtime   plain C++: what a run-time library gives (colours, exceptions, conversion, random)
 #   model     plain C++, on runtime
-#   checking  plain C++, on model: the rows judged
+#   checking  plain C++, on model: the rows judged, the owl's texts, what is read aloud
+#   flow      plain C++, on checking: the flow of an exercise row by row, both windows' part
 #   sheets    plain C++, on checking: the teacher's sheets drawn, their fields and their layout
 #   platform  our controls over Qt Widgets, on runtime and Qt, knowing nothing of the rules
-#   window    the exercise window, on runtime, model, checking and platform
+#   window    the exercise window, on flow and platform
 #   worksheet the teacher's sheets program, on sheets, platform and Qt
-#   web       the web edition's window and the sheets page's bindings, plain C++ on checking and
+#   web       the web edition's window and the sheets page's bindings, plain C++ on flow and
 #             sheets (the page is their view)
 # algebrino_check_floors() stops the configuration when a link line or an #include of a floor
 # reaches above it, and the build when an #include does (cmake/FloorIncludes.cmake).

@@ -21,7 +21,8 @@ const FormControl& ControlOf(const std::vector<FormControl>& form, const std::st
     throw std::logic_error("the window's description lacks the control " + name);
 }
 
-bool Narrow(const RowItem& item, double unit)
+// A box too narrow at that scale for a sign written by hand.
+bool TooNarrowToWriteIn(const RowItem& item, double unit)
 {
     return item.box != 0 && item.width * unit < MinBoxWidth;
 }
@@ -62,34 +63,34 @@ SheetRows LayRows(const std::vector<FormControl>& form)
         }
     }
 
-    // The horizontal scale the widest row allows once its narrow boxes are widened.
+    // The horizontal scale the widest row allows once its boxes too narrow are widened.
     const double full = RowsWidth / (right - left);
     double unit = full;
     for (const auto& row : window) {
-        double span = 0, narrowUnits = 0;
-        int narrow = 0;
+        double span = 0, widenedUnits = 0;
+        int widened = 0;
         for (const RowItem& item : row) {
             span = std::max(span, item.x + item.width - left);
-            if (Narrow(item, full)) {
-                narrowUnits += item.width;
-                ++narrow;
+            if (TooNarrowToWriteIn(item, full)) {
+                widenedUnits += item.width;
+                ++widened;
             }
         }
-        if (narrow > 0)
-            unit = std::min(unit, (RowsWidth - narrow * MinBoxWidth) / (span - narrowUnits));
+        if (widened > 0)
+            unit = std::min(unit, (RowsWidth - widened * MinBoxWidth) / (span - widenedUnits));
     }
     SheetRows rows;
     rows.pitch = pitch * full;
     rows.unit = full;
     for (std::size_t r = 0; r < 4; ++r) {
-        double moved = 0; // what the narrow boxes on the left have grown
+        double moved = 0; // what the boxes widened on the left have grown
         for (const RowItem& item : window[r]) {
-            const bool narrow = Narrow(item, unit);
-            const double width = narrow ? MinBoxWidth : item.width * unit;
+            const bool widened = TooNarrowToWriteIn(item, unit);
+            const double width = widened ? MinBoxWidth : item.width * unit;
             const double points = item.box != 0 ? 0 : item.height > 30 ? 18 : 13;
             rows.rows[r].push_back({item.box, item.symbol, (item.x - left) * unit + moved, item.y * full, width,
                                     item.height * full, item.twoProductsOnly, points});
-            if (narrow)
+            if (widened)
                 moved += MinBoxWidth - item.width * unit;
         }
     }

@@ -34,6 +34,9 @@ plants=(
     "sheets/layout.cpp|#include <QFontMetricsF>|sheets/layout.cpp"
     "sheets/sheets.h|#include \"platform/fonts.h\"|sheets/sheets.h"
     "checking/checks.h|#include \"sheets/layout.h\"|checking/checks.h"
+    "checking/listening.h|#include \"flow/stage_flow.h\"|checking/listening.h"
+    "flow/stage_flow.h|#include <QString>|flow/stage_flow.h"
+    "flow/stage_flow.h|#include \"sheets/sheets.h\"|flow/stage_flow.h"
     "sheets/CMakeLists.txt|target_link_libraries(algebrino_sheets PRIVATE algebrino_platform)|sheets/CMakeLists.txt"
 )
 plants+=(

@@ -57,12 +57,12 @@ class Window {
 public:
     Window(val view, std::uint32_t seed) : view_(std::move(view)), form_(view_, seed) {}
 
-    void ComboBox1Change() { Guarded(&TForm1::ComboBox1Change); }
-    void Button1Click() { Guarded(&TForm1::Button1Click); }
+    void ComboBox1Change() { Guarded(&PageForm1::ComboBox1Change); }
+    void Button1Click() { Guarded(&PageForm1::Button1Click); }
     // "Valider": what it decided of the row, {row, right, finished} (row 0 where it judged none).
     val Button2Click()
     {
-        Guarded(&TForm1::Button2Click);
+        Guarded(&PageForm1::Button2Click);
         const flow::Verdict verdict = form_.LastVerdict();
         val out = val::object();
         out.set("row", verdict.row);
@@ -70,20 +70,20 @@ public:
         out.set("finished", verdict.finished);
         return out;
     }
-    void Button3Click() { Guarded(&TForm1::Button3Click); }
+    void Button3Click() { Guarded(&PageForm1::Button3Click); }
     // A double-click, a double-tap or F1 on box `box`: its hint, where it has one (ShowHint).
-    void BoxDblClick(int box) { Guarded(&TForm1::ShowHint, box); }
-    void Button4Click() { Guarded(&TForm1::Button4Click); }
-    void Button5Click() { Guarded(&TForm1::Button5Click); }
-    void Image1Click() { Guarded(&TForm1::Image1Click); }
-    void RepeatStatement() { Guarded(&TForm1::RepeatStatement); }
+    void BoxDblClick(int box) { Guarded(&PageForm1::ShowHint, box); }
+    void Button4Click() { Guarded(&PageForm1::Button4Click); }
+    void Button5Click() { Guarded(&PageForm1::Button5Click); }
+    void Image1Click() { Guarded(&PageForm1::Image1Click); }
+    void RepeatStatement() { Guarded(&PageForm1::RepeatStatement); }
     // F4 is "Écouter"; Shift+F4, or the menu of "Écouter" and of the owl, the reading mode, which
     // a pupil's link or learning platform may also turn on from the start (SetReadingMode).
-    void Listen() { Guarded(&TForm1::Listen); }
-    void ToggleReadingMode() { Guarded(&TForm1::ToggleReadingMode); }
+    void Listen() { Guarded(&PageForm1::Listen); }
+    void ToggleReadingMode() { Guarded(&PageForm1::ToggleReadingMode); }
     void SetReadingMode(bool on) { form_.SetReadingMode(on); }
     bool ReadingMode() const { return form_.ReadingMode(); }
-    void VoiceUnavailable() { Guarded(&TForm1::VoiceUnavailable); }
+    void VoiceUnavailable() { Guarded(&PageForm1::VoiceUnavailable); }
     // The level of the exercise under way, for the learning platform's record
     // (page/learning_record.js).
     int ExerciseLevel() const { return static_cast<int>(form_.ExerciseLevel()); }
@@ -113,7 +113,7 @@ private:
     }
 
     JsView view_;
-    TForm1 form_;
+    PageForm1 form_;
 };
 
 // The box map and the symbols' rows, for the page's narrow arrangement: each box by its control's
@@ -124,7 +124,7 @@ val BoardMap()
     for (int number = 1; number <= BoxTable::Count; ++number) {
         const BoxPlace& place = BoxMap[static_cast<std::size_t>(number)];
         val box = val::object();
-        box.set("name", TEdit::NameOf(number));
+        box.set("name", PageEdit::NameOf(number));
         box.set("row", place.row);
         box.set("product", place.product);
         box.set("sign", place.term == BoxTerm::Sign);

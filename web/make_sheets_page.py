@@ -17,7 +17,7 @@ and style into one HTML file whose Content-Security-Policy lets nothing be fetch
 import json
 from pathlib import Path
 
-from make_page import data_uri, font_faces, page_arguments, read_form, write_page
+from page_parts import data_uri, font_faces, page_arguments, read_form, write_page
 
 # The sheets' family and its styles: statements and keys in italics, the title and the headings
 # in bold, the rest upright.

@@ -14,7 +14,7 @@ if(fonttools_missing)
 endif()
 
 file(GLOB_RECURSE rules_headers ${PROJECT_SOURCE_DIR}/runtime/*.h ${PROJECT_SOURCE_DIR}/model/*.h
-     ${PROJECT_SOURCE_DIR}/checking/*.h ${PROJECT_SOURCE_DIR}/sheets/*.h ${PROJECT_SOURCE_DIR}/web/*.h)
+     ${PROJECT_SOURCE_DIR}/checking/*.h ${PROJECT_SOURCE_DIR}/flow/*.h ${PROJECT_SOURCE_DIR}/sheets/*.h ${PROJECT_SOURCE_DIR}/web/*.h)
 
 # emcc's JavaScript tools need Debian's node modules, which a node of another origin does not
 # look for.
@@ -72,7 +72,7 @@ add_custom_command(
   COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_page.py --form ${PROJECT_SOURCE_DIR}/window/form1.ui
           --rules ${rules} --source-dir ${PROJECT_SOURCE_DIR} --version ${PROJECT_VERSION}
           --source-archive ${source_archive_name} --source-address "${ALGEBRINO_HOMEPAGE}" --output ${page}
-  DEPENDS ${rules} make_page.py ${page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
+  DEPENDS ${rules} make_page.py page_parts.py ${page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
           ${PROJECT_SOURCE_DIR}/window/pictures/bubble.svg ${PROJECT_SOURCE_DIR}/window/icons/window-64.png
           ${font_files}
   COMMENT "Making the page algebrino.html"
@@ -89,7 +89,7 @@ add_custom_command(
   COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_sheets_page.py --form ${PROJECT_SOURCE_DIR}/window/form1.ui
           --rules ${sheet_rules} --source-dir ${PROJECT_SOURCE_DIR} --version ${PROJECT_VERSION}
           --source-archive ${source_archive_name} --source-address "${ALGEBRINO_HOMEPAGE}" --output ${sheets_page}
-  DEPENDS ${sheet_rules} make_sheets_page.py make_page.py ${sheets_page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
+  DEPENDS ${sheet_rules} make_sheets_page.py page_parts.py ${sheets_page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
           ${PROJECT_SOURCE_DIR}/worksheet/icons/algebrino-fiches-64.png ${font_files}
   COMMENT "Making the page algebrino-fiches.html"
   VERBATIM)

@@ -7,7 +7,7 @@
 #include "web/page_window.h"
 
 #include "checking/advice_texts.h"
-#include "checking/stage_flow.h"
+#include "flow/stage_flow.h"
 #include "model/texts.h"
 #include "runtime/spoken_math.h"
 
@@ -26,14 +26,14 @@ std::string CssColour(TColor colour)
 
 } // namespace
 
-TEdit::TEdit(WebView& view, int number) : view_(view), number_(number), name_(NameOf(number)) {}
+PageEdit::PageEdit(WebView& view, int number) : view_(view), number_(number), name_(NameOf(number)) {}
 
-std::string TEdit::Text() const
+std::string PageEdit::Text() const
 {
     return view_.Text(name_);
 }
 
-void TEdit::SetColor(TColor colour)
+void PageEdit::SetColor(TColor colour)
 {
     const bool wrong = colour == WrongColour;
     const bool help = GivesHint(number_); // with F1
@@ -43,155 +43,155 @@ void TEdit::SetColor(TColor colour)
     view_.SetColor(name_, CssColour(colour), wrong, description);
 }
 
-void TEdit::SetVisible(bool visible)
+void PageEdit::SetVisible(bool visible)
 {
     view_.SetVisible(name_, visible);
 }
 
-void TEdit::SetReadOnly(bool readOnly)
+void PageEdit::SetReadOnly(bool readOnly)
 {
     view_.SetReadOnly(name_, readOnly);
 }
 
-void TEdit::Clear()
+void PageEdit::Clear()
 {
     view_.Clear(name_);
 }
 
-void TEdit::SetFocus()
+void PageEdit::SetFocus()
 {
     view_.SetFocus(name_);
 }
 
-int TEdit::Top() const
+int PageEdit::Top() const
 {
     return view_.Top(name_);
 }
 
-static_assert(flow::FlowWindow<TForm1>, "the page's window gives the exercise's flow what it works on");
+static_assert(flow::FlowWindow<PageForm1>, "the page's window gives the exercise's flow what it works on");
 
-TForm1::TForm1(WebView& view, std::uint32_t seed) : view_(view)
+PageForm1::PageForm1(WebView& view, std::uint32_t seed) : view_(view)
 {
     Random = std::make_unique<SeededRandomSource>(seed);
     FormCreate();
 }
 
-void TForm1::FormCreate()
+void PageForm1::FormCreate()
 {
     for (std::size_t i = 1; i <= 18; ++i)
         Symbols[i] = SymbolName(i);
     for (int i = 1; i <= BoxTable::Count; ++i) {
-        edits_[static_cast<std::size_t>(i)] = std::make_unique<TEdit>(view_, i);
+        edits_[static_cast<std::size_t>(i)] = std::make_unique<PageEdit>(view_, i);
         Boxes[static_cast<std::size_t>(i)] = edits_[static_cast<std::size_t>(i)].get();
     }
     Level = StartLevel;
 }
 
-void TForm1::ComboBox1Change()
+void PageForm1::ComboBox1Change()
 {
     // A refused text raises EConvertError here; Level keeps its value and the error box says
     // why (bindings.cpp).
     Level = LevelFromText(view_.Text("ComboBox1"));
 }
 
-void TForm1::Button1Click()
+void PageForm1::Button1Click()
 {
     NewStatement();
 }
 
-void TForm1::ResetBoard()
+void PageForm1::ResetBoard()
 {
     ResetRows();
     for (std::size_t i = 1; i <= 5; ++i)
         Hints[i] = std::string(owl::Hints[i]);
 }
 
-void TForm1::Button2Click()
+void PageForm1::Button2Click()
 {
     JudgeRow();
 }
 
 // What the flow works on.
 
-void TForm1::ShowStatementText()
+void PageForm1::ShowStatementText()
 {
     view_.SetCaption("consigne", StatementText(Exercise, ExerciseLevel()));
     view_.Announce(SpokenMath(view_.Caption("consigne")));
 }
 
-void TForm1::SetSymbolsVisible(std::size_t from, std::size_t to, bool visible)
+void PageForm1::SetSymbolsVisible(std::size_t from, std::size_t to, bool visible)
 {
     for (std::size_t i = from; i <= to; ++i)
         view_.SetVisible(Symbols[i], visible);
 }
 
-int TForm1::ValiderTop() const
+int PageForm1::ValiderTop() const
 {
     return view_.Top("Button2");
 }
 
-void TForm1::SetValiderTop(int top)
+void PageForm1::SetValiderTop(int top)
 {
     view_.SetTop("Button2", top);
 }
 
-void TForm1::SetValiderVisible(bool visible)
+void PageForm1::SetValiderVisible(bool visible)
 {
     view_.SetVisible("Button2", visible);
 }
 
-void TForm1::SetAdviceVisible(bool visible)
+void PageForm1::SetAdviceVisible(bool visible)
 {
     view_.SetVisible("Image1", visible);
     view_.SetVisible("Button3", visible);
 }
 
-bool TForm1::AdviceVisible() const
+bool PageForm1::AdviceVisible() const
 {
     return view_.Visible("Image1");
 }
 
-void TForm1::SetAdviceCaption(std::string_view text)
+void PageForm1::SetAdviceCaption(std::string_view text)
 {
     view_.SetCaption("conseil", std::string(text));
 }
 
-std::string TForm1::AdviceCaption() const
+std::string PageForm1::AdviceCaption() const
 {
     return view_.Caption("conseil");
 }
 
-std::string TForm1::StatementCaption() const
+std::string PageForm1::StatementCaption() const
 {
     return view_.Caption("consigne");
 }
 
-void TForm1::Announce(std::string_view text)
+void PageForm1::Announce(std::string_view text)
 {
     view_.Announce(SpokenMath(text));
 }
 
-void TForm1::Speak(std::string_view text, bool asked)
+void PageForm1::Speak(std::string_view text, bool asked)
 {
     view_.Speak(std::string(text), asked);
 }
 
-void TForm1::Button3Click()
+void PageForm1::Button3Click()
 {
     ShowAdvice(std::string_view(), false);
 }
 
-void TForm1::Button4Click()
+void PageForm1::Button4Click()
 {
     view_.Close();
 }
 
-void TForm1::Button5Click()
+void PageForm1::Button5Click()
 {
     Listen();
 }
 
-void TForm1::Image1Click()
+void PageForm1::Image1Click()
 {
     Listen();
 }

@@ -9,7 +9,7 @@
 // controls' names in the description.
 
 #include "checking/answer_box.h"
-#include "checking/stage_flow.h"
+#include "flow/stage_flow.h"
 #include "model/exercise.h"
 #include "model/level.h"
 #include "runtime/random.h"
@@ -52,10 +52,10 @@ public:
     virtual void Close() = 0;
 };
 
-// One answer box of the page, as the checks reach it.
-class TEdit final : public AnswerBox {
+// One answer box of the page, as the checks reach it (the desktop's is TAnswerEdit over a TEdit).
+class PageEdit final : public AnswerBox {
 public:
-    TEdit(WebView& view, int number);
+    PageEdit(WebView& view, int number);
     // The name of box `number` in the window description: "Edit1".."Edit14".
     static std::string NameOf(int number) { return "Edit" + std::to_string(number); }
     const std::string& Name() const { return name_; }
@@ -79,9 +79,10 @@ inline std::string SymbolName(std::size_t i)
     return "Label" + std::to_string(SymbolMap.at(i).label);
 }
 
-class TForm1 : public flow::StageFlow<TForm1> {
+// The page's window: the desktop's TForm1, on the page's view.
+class PageForm1 : public flow::StageFlow<PageForm1> {
 public:
-    TForm1(WebView& view, std::uint32_t seed);
+    PageForm1(WebView& view, std::uint32_t seed);
 
     // Event handlers.
     void ComboBox1Change();
@@ -101,7 +102,7 @@ public:
     LevelValue Level = StartLevel;
     algebrino::Exercise Exercise;
     std::array<std::string, 6> Hints;
-    BoxArray<TEdit> Boxes;
+    BoxArray<PageEdit> Boxes;
     std::array<std::string, 19> Symbols; // Symbols[1..18]: the symbol labels' names
     std::unique_ptr<RandomSource> Random;
 
@@ -126,7 +127,7 @@ public:
 
 private:
     WebView& view_;
-    std::array<std::unique_ptr<TEdit>, 15> edits_;
+    std::array<std::unique_ptr<PageEdit>, 15> edits_;
 };
 
 } // namespace algebrino::web

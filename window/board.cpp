@@ -4,7 +4,7 @@
 // The board the exercise's flow works on: "Nouvelle consigne" and "Valider", the statement, the
 // symbols, where "Valider" stands.
 
-#include "checking/stage_flow.h"
+#include "flow/stage_flow.h"
 #include "model/texts.h"
 #include "platform/accessibility.h"
 #include "platform/fonts.h"

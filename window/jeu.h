@@ -7,7 +7,7 @@
 // way (level, exercise, hints, the tables of boxes and symbols).
 
 #include "checking/answer_box.h"
-#include "checking/stage_flow.h"
+#include "flow/stage_flow.h"
 #include "model/exercise.h"
 #include "model/level.h"
 #include "platform/application.h"
