@@ -3,10 +3,10 @@
 
 // The web page in Chromium, headless, at the desktop's size and on a phone (412 x 915, touch, a
 // mobile viewport), on this machine's processor and slowed six times as a low-end phone's:
-// - from opening the file to the board ready, beside its floor: the same board saved as a page
-//   without scripts, opened to its DOMContentLoaded; and each of the two to its first paint (the
-//   page's mark comes after a style and layout of the board, the floor's DOMContentLoaded before
-//   them);
+// - from opening the file to the board ready (its rules started), beside its floor: the same
+//   board saved as a page without scripts, opened to its DOMContentLoaded; each of the two to its
+//   first paint, and to its largest contentful paint (the page's board is in its markup, painted
+//   before its rules are there);
 // - once the page has compiled its rules, idle after its first paint (board.js, warmUp), as before
 //   a pupil's first click: "Nouvelle consigne" to the first statement drawn;
 // - "Valider" on a full two-product row to the repainted frame, beside its floor: a click on a
@@ -79,22 +79,37 @@ const firstPaint = (page) =>
       ),
   );
 
+// The largest contentful paint of the page in `page` once it has painted: the last candidate.
+const largestPaint = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        let last = 0;
+        new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) last = Math.max(last, entry.startTime);
+        }).observe({ type: "largest-contentful-paint", buffered: true });
+        requestAnimationFrame(() => setTimeout(() => resolve(last), 50));
+      }),
+  );
+
 const figures = {};
 for (const screen of Object.keys(Screens)) {
   const floorFile = await staticBoard(screen);
   for (const slowdown of [1, 6]) {
-    const t = { ready: [], floor: [], painted: [], floorPainted: [], first: [], valider: [], noop: [] };
+    const t = { ready: [], floor: [], painted: [], floorPainted: [], largest: [], floorLargest: [], first: [], valider: [], noop: [] };
     for (let run = 0; run < runs; ++run) {
       {
         const { context, page } = await newPage(screen, slowdown);
         await page.goto(pathToFileURL(floorFile).href);
         t.floor.push(await page.evaluate(() => performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd));
         t.floorPainted.push(await firstPaint(page));
+        t.floorLargest.push(await largestPaint(page));
         await context.close();
       }
       const { context, page } = await newPage(screen, slowdown);
       await page.goto(pathToFileURL(pageFile).href);
       await page.waitForSelector("body[data-ready=true]", { state: "attached" });
+      const largest = await largestPaint(page); // (before any click repaints the board)
       // A pupil's first click comes seconds after the board is shown, once the page, idle, has
       // had its rules compiled (board.js, warmUp); the bench waits for that moment too.
       await page.waitForFunction(() => performance.getEntriesByName("rules-warmed").length > 0);
@@ -127,10 +142,8 @@ for (const screen of Object.keys(Screens)) {
         return { ready: performance.getEntriesByName("board-ready")[0].startTime, statement, valider, noop };
       });
       t.ready.push(times.ready);
-      // The page draws nothing before its board is built: its first paint is the board's.
-      const painted = await firstPaint(page);
-      if (painted < times.ready) throw new Error(`the page painted at ${painted} ms, before its board was ready`);
-      t.painted.push(painted);
+      t.painted.push(await firstPaint(page));
+      t.largest.push(largest);
       t.first.push(times.statement);
       t.valider.push(times.valider);
       t.noop.push(times.noop);

@@ -32,8 +32,9 @@ for screen in desktop phone; do
         speed="this processor"
         [ "$slowdown" = 6 ] && speed="slowed 6 ×"
         key="$screen-$slowdown"
-        rows+="| $name, $speed | $(cell "$key" ready) | $(cell "$key" floor) | $(cell "$key" painted) | $(cell "$key" floorPainted) | $(cell "$key" first) | $(cell "$key" valider) | $(cell "$key" noop) |"$'\n'
+        rows+="| $name, $speed | $(cell "$key" ready) | $(cell "$key" floor) | $(cell "$key" painted) | $(cell "$key" floorPainted) | $(cell "$key" largest) | $(cell "$key" floorLargest) | $(cell "$key" first) | $(cell "$key" valider) | $(cell "$key" noop) |"$'\n'
         opening=$(ratio "$key" painted floorPainted)
+        largest=$(ratio "$key" largest floorLargest)
         if [ "$slowdown" = 1 ]; then
             # Both clicks are timed to the frame after them: "Valider" repainted within one frame
             # (16.7 ms at 60 Hz) is in the frame of the click that does nothing.
@@ -43,7 +44,7 @@ for screen in desktop phone; do
             late=$(ratio "$key" valider noop)
             valider="$late × the no-op; aim: 2 ×: $(meets "$late" 2)"
         fi
-        aims+="| $name, $speed | $opening ×; aim: 1.2 ×: $(meets "$opening" 1.2) | $valider |"$'\n'
+        aims+="| $name, $speed | $opening ×; aim: 1.2 ×: $(meets "$opening" 1.2) | $largest ×; aim: 1.2 ×: $(meets "$largest" 1.2) | $valider |"$'\n'
     done
 done
 
@@ -55,33 +56,31 @@ section=$(
 \`build/algebrino.html\` ($(awk -v s="$size" 'BEGIN { printf "%.1f", s / 1024 }') KB) opened from disk: each figure the median of
 $runs openings in milliseconds (min–max), on the page's own clock, one frame after the change;
 the processor slowed by Chromium's own throttling for a low-end phone. Each figure beside its
-floor, measured in the same run: the opening beside the same board saved as a page without
-scripts (to its DOMContentLoaded, which comes before its style and layout, where the page's
-mark comes after them), then both to their first paint; "Valider" on a full two-product row
-(ten boxes judged, pink, the owl's message) beside a click on a button that does nothing. The
+floor, measured in the same run: the opening to the board ready (its rules compiled and started)
+beside the same board saved as a page without scripts to its DOMContentLoaded; both to their
+first paint, and to their largest contentful paint; "Valider" on a full two-product row (ten
+boxes judged, pink, the owl's message) beside a click on a button that does nothing. The board
+is in the page's markup, with each control's place and font in its style: the parser paints it,
+the page's script binds to it and arranges it before that paint, and the rules' WebAssembly is
+compiled once it is painted (a press meanwhile is held, and carried out when they are ready). The
 clicks come once the page, idle after its first paint, has had its rules' WebAssembly compiled
-(an unseen window of the rules plays a row at each level), as a pupil's first click comes after
+(an unseen board of the rules plays a row at each level), as a pupil's first click comes after
 that moment.
 
-| where | opened to the board ready | floor: the saved board | the page to its first paint | floor: the saved board to its first paint | "Nouvelle consigne" to the statement drawn | "Valider" to the repainted frame | floor: a click that does nothing |
-|---|---|---|---|---|---|---|---|
+| where | opened to the board ready | floor: the saved board | the page to its first paint | floor: the saved board to its first paint | the page to its largest contentful paint | floor: the saved board's | "Nouvelle consigne" to the statement drawn | "Valider" to the repainted frame | floor: a click that does nothing |
+|---|---|---|---|---|---|---|---|---|---|
 ${rows%$'\n'}
 
 Against the aims (the medians above):
 
-| where | the page to its first paint ÷ its floor's | "Valider" against the click that does nothing |
-|---|---|---|
+| where | the page to its first paint ÷ its floor's | its largest contentful paint ÷ its floor's | "Valider" against the click that does nothing |
+|---|---|---|---|
 ${aims%$'\n'}
 
-What the page adds before its first paint, on this processor at the desktop's size (marks put
-into a copy of the page, 2027-01-02, medians of 9 openings): the parser reading the scripts'
-text, ≈ 2.5 ms; the rules' WebAssembly taken out of its base64 (≈ 2.7 ms), compiled (≈ 0.8 ms,
-each function compiled later, when first called) and started (≈ 1.8 ms, embind's classes and
-the C++ objects); the map of the boxes and the narrow arrangement's structure, ≈ 2 ms; the board's
-controls built (41 then), ≈ 2.5 ms. The board's first style and layout (≈ 7 ms) is one the saved board
-makes too, after its DOMContentLoaded. The opening's aim would take a board painted before the
-rules are there (its markup in the page, its handlers bound later): it would be seen sooner but
-answer no sooner, and it is not how the page is made.
+What the page still does before its first paint that the saved board does not: the parser reads
+its scripts' text (the rules' WebAssembly among it, as base64), the window description's object
+is made, the board's script binds the 41 controls and arranges them (the scale that fits the
+window), and the fonts, pictures and style are the same as the saved board's.
 MD
 )
 bench/section.sh docs/performance.md <<<"$section"

@@ -14,11 +14,82 @@ and style into one HTML file whose Content-Security-Policy lets nothing be fetch
                  [--source-address URL] --output algebrino.html
 """
 
+import html
 import json
 import re
 from pathlib import Path
 
 from page_parts import data_uri, fail, font_faces, page_arguments, read_form, write_page
+
+# The longest text a box takes: more than any answer needs; a longer paste is cut.
+MAX_LENGTH = 60
+
+
+def board_markup(controls, stacks, picture):
+    """The board as the page opens it, written into the page so that the parser paints it before
+    any script runs: each control of the description as an element, in the description's order
+    (the tab order), with its names, caption and state; and a style rule of each one's place,
+    size and font in the form (the page's policy allows no style attribute). The page's script
+    binds to these elements and arranges them."""
+    attr = lambda name, value: ' %s="%s"' % (name, html.escape(str(value), quote=True))
+    text = lambda value: html.escape(value, quote=False)
+    parts, rules = [], []
+    for c in controls:
+        common = attr("id", c["name"]) + attr("data-top", c["top"])
+        if c["accessibleDescription"]:
+            common += attr("aria-description", c["accessibleDescription"])
+        if c["toolTip"]:
+            common += attr("title", c["toolTip"])
+        if not c["visible"]:
+            common += " hidden"
+        named = c["accessibleName"] and c["accessibleName"] != c["text"]
+        kind = c["kind"]
+        if kind == "TLabel":
+            classes = "label" + (" autosize" if c["autoSize"] else "") + (" wrap" if c["wordWrap"] else "") + " control"
+            # A symbol of the board: said by its name ("égal", "fois").
+            said = attr("role", "img") + attr("aria-label", c["accessibleName"]) if named else ""
+            tag = "label" if "buddy" in c else "div"
+            buddy = attr("for", c["buddy"]) if "buddy" in c else ""
+            parts.append("<%s%s%s%s%s>%s</%s>" % (tag, buddy, common, attr("class", classes), said, text(c["text"]), tag))
+        elif kind == "TImage":
+            parts.append("<img%s%s%s draggable=\"false\"%s>" % (common, attr("class", "control"), attr("alt", c["accessibleName"]), attr("src", picture)))
+        elif kind == "TButton":
+            said = attr("aria-label", c["accessibleName"]) if named else ""
+            parts.append("<button type=\"button\"%s%s%s>%s</button>" % (common, attr("class", "control"), said, text(c["text"])))
+        elif kind == "TComboBox":
+            options = "".join("<option%s>" % attr("value", item) for item in c["items"])
+            parts.append("<datalist%s>%s</datalist>" % (attr("id", c["name"] + "-liste"), options))
+            # A touch keyboard of digits.
+            parts.append(
+                "<input type=\"text\"%s%s%s%s autocomplete=\"off\" inputmode=\"numeric\"%s>"
+                % (common, attr("class", "control"), attr("value", c["text"]), attr("list", c["name"] + "-liste"), attr("maxlength", MAX_LENGTH))
+            )
+        elif kind == "TEdit":
+            parts.append(
+                "<input type=\"text\"%s%s%s autocomplete=\"off\" spellcheck=\"false\" autocapitalize=\"off\" autocorrect=\"off\"%s>"
+                % (common, attr("class", "control"), attr("aria-label", c["accessibleName"]), attr("maxlength", MAX_LENGTH))
+            )
+        else:
+            fail("unknown control " + kind)
+        # Its place and size in the form: a button's caption that needs a second line (the
+        # pupil's own text spacing) makes it taller, a label that sizes itself is as wide as its text.
+        place = ["left:%dpx" % c["left"], "top:%dpx" % c["top"]]
+        if kind == "TButton":
+            place += ["width:%dpx" % c["width"], "min-height:%dpx" % c["height"]]
+        elif kind != "TLabel" or not c["autoSize"]:
+            place += ["width:%dpx" % c["width"], "height:%dpx" % c["height"]]
+        else:
+            place += ["min-height:%dpx" % c["height"]]
+        if "font" in c:
+            f = c["font"]
+            style = f["style"] or ""
+            place.append(
+                "font:%s%s%dpx %s"
+                % ("italic " if "italic" in style else "", "bold " if "bold" in style else "", f["pixelHeight"], stacks[f["family"]])
+            )
+        rules.append("#%s{%s}" % (c["name"], ";".join(place)))
+    return "".join(parts), "\n".join(rules)
+
 
 # The page's own script, one file a concern, each exporting one object into the namespace
 # Algebrino; in this order: what the board is made of, then the board that starts them.
@@ -88,17 +159,23 @@ def main():
     form = {
         "width": window["width"],
         "height": window["height"],
-        "fonts": stacks,
-        "picture": picture,
         "owl": owl,
         "controls": controls,
     }
-    form_script = "const FORM = " + json.dumps(form, ensure_ascii=False, separators=(",", ":")) + ";"
+    # The page's scripts run: the board is shown (board.css), where without them it says why.
+    form_script = (
+        'document.documentElement.classList.add("scripted");\n'
+        + "const FORM = "
+        + json.dumps(form, ensure_ascii=False, separators=(",", ":"))
+        + ";"
+    )
     rules_script = Path(args.rules).read_text(encoding="utf-8")
     board_script = "\n".join((page / name).read_text(encoding="utf-8") for name in BOARD_SCRIPTS)
-    style = faces + "\n" + (page / "board.css").read_text(encoding="utf-8")
-    scripts = {"FORM": form_script, "RULES": rules_script, "BOARD": board_script}
-    write_page(args, "édition web", page / "algebrino.html.in", icon, style, licences, scripts)
+    markup, places = board_markup(controls, stacks, picture)
+    form_size = "#board{width:%dpx;height:%dpx}" % (window["width"], window["height"])
+    style = faces + "\n" + (page / "board.css").read_text(encoding="utf-8") + "\n" + form_size + "\n" + places
+    scripts = {"FORM": form_script, "BOARD": board_script, "RULES": rules_script}
+    write_page(args, "édition web", page / "algebrino.html.in", icon, style, licences, scripts, {"CONTROLS": markup})
 
 
 if __name__ == "__main__":

@@ -134,6 +134,8 @@ algebrino_web_test(page_voice $<TARGET_FILE:web_oracle> ${CMAKE_BINARY_DIR}/page
 # Phones, tablets, zoom, text spacing and high contrast; typing as every keyboard types.
 algebrino_web_test(screens $<TARGET_FILE:web_oracle> ${PROJECT_SOURCE_DIR}/window/form1.ui ${CMAKE_BINARY_DIR}/web-screenshots)
 algebrino_web_test(typing $<TARGET_FILE:web_oracle> ${PROJECT_SOURCE_DIR}/window/form1.ui)
+# The opening, slowed as a low-end phone: the board painted before the rules, presses held.
+algebrino_web_test(opening $<TARGET_FILE:web_oracle>)
 # The SCORM package: its manifest against the schemas, the page played under a SCORM 1.2 runtime,
 # and the page taken out of it, which makes no request anywhere else either.
 add_test(NAME scorm COMMAND ${ALGEBRINO_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/scorm_test.mjs ${web_modules} ${scorm_package}

@@ -256,9 +256,10 @@ def page_arguments(doc):
     return parser.parse_args()
 
 
-def write_page(args, edition, template, icon, style, licences, scripts):
+def write_page(args, edition, template, icon, style, licences, scripts, markup=None):
     """A page: its `scripts` ({part: text}, in the page's order), style and icon put into its
-    template, with the policy that lets only them run, its notice and its fonts' licences."""
+    template, with the policy that lets only them run, its notice and its fonts' licences; and
+    `markup` ({part: HTML}), what the page shows before its scripts run."""
     parts = {
         "NOTICE": licence_notice(edition, args.version, args.source_archive, args.source_address, licences),
         "CSP": html.escape(policy(list(scripts.values()), style)),
@@ -266,5 +267,6 @@ def write_page(args, edition, template, icon, style, licences, scripts):
         "STYLE": style,
         "LICENCES": "".join("<pre>%s</pre>" % html.escape(text) for _, text in licences),
         **scripts,
+        **(markup or {}),
     }
     fill(Path(template).read_text(encoding="utf-8"), parts, args.output)

@@ -232,6 +232,7 @@
   // finger presses at least Sizes.target square, a label as large as its text, the bubble's text
   // in its bubble, the picture the owl alone; nothing wider than the board.
   function narrowSize(structure, c, e, inner, pictureShown) {
+    // (Set over the form's place and size, which the page's style gives every control.)
     const target = (n) => Math.max(n, Sizes.target);
     e.style.maxWidth = px(inner);
     switch (c.kind) {
@@ -239,11 +240,11 @@
         if (structure.bubbleTexts.includes(c.name)) {
           e.classList.toggle("bubble", pictureShown);
           e.style.width = px(Math.min(inner, structure.bubbleWidth));
-          e.style.height = "";
-          e.style.minHeight = "";
+          e.style.height = "auto";
+          e.style.minHeight = "0";
         } else {
-          e.style.width = "";
-          e.style.height = "";
+          e.style.width = "auto";
+          e.style.height = "auto";
         }
         break;
       case "TImage":
@@ -252,7 +253,7 @@
         break;
       case "TButton":
         e.style.width = px(Math.min(inner, target(c.width)));
-        e.style.height = "";
+        e.style.height = "auto";
         e.style.minHeight = px(target(c.height));
         break;
       default:
@@ -275,9 +276,13 @@
   // zoom chosen earlier) takes that zoom for its 100 %, and grows from there.
   //
   // `controls()` is the board's map of name -> element, `placeAsForm(c, e, narrow)` puts a control
-  // back at its place in the form (or, narrow, readies it for the narrow arrangement).
-  function layOut(board, structure, controls, placeAsForm) {
+  // back at its place in the form (or, narrow, readies it for the narrow arrangement). Until the
+  // board's structure is known (the rules' map of the boxes comes after the first paint), a
+  // window too small for the form has the first frames' arrangement of the page's style
+  // (board.css), and the form's is scaled as ever.
+  function layOut(board, controls, placeAsForm) {
     const byName = new Map(FORM.controls.map((c) => [c.name, c]));
+    let structure = null;
     let narrow = false;
     // The window's size, read again only when it may have changed (a resize, a zoom, a scroll bar
     // that comes or goes): read at each arrangement, after a handler's changes, it would lay the
@@ -297,7 +302,11 @@
       const fit = Math.min(windowSize.width / FORM.width, windowSize.height / FORM.height);
       const zoom = browserZoom();
       const scale = Math.max(1, Math.min((windowSize.width * zoom) / FORM.width, (windowSize.height * zoom) / FORM.height));
-      const wanted = structure !== null && fit < scale - 1e-6;
+      const wanted = fit < scale - 1e-6;
+      if (wanted && structure === null) {
+        board.style.width = board.style.height = board.style.transform = "";
+        return;
+      }
       if (wanted !== narrow) {
         narrow = wanted;
         root.classList.toggle("narrow", narrow);
@@ -361,6 +370,10 @@
     }).observe(document.documentElement);
     document.fonts.addEventListener("loadingdone", arrange);
     return {
+      describe(boxMap) {
+        structure = describe(FORM, boxMap);
+        return structure;
+      },
       arrange,
       windowChanged,
       get narrow() {

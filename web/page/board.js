@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's board, started: the rules compiled, the controls of the window description made
-// (controls.js) and arranged (arrangement.js), the rules' window on their view (view.js), and
-// what the pupil does handed to the rules: clicks, taps and gestures (gestures.js), typing
-// (typing.js), keys; the learning platform's record fed with the rules' verdicts
-// (learning_record.js); reading aloud (voice.js); the rules warmed up (warm_up.js). FORM and
-// AlgebrinoRules come before this script in the page, the files named before it in the same
-// script, in the order the page is made with (make_page.py).
+// The page's board, started: the controls of the window description, written into the page,
+// bound (controls.js) and arranged (arrangement.js) before the first paint; then, once the
+// board is painted, the rules compiled and their window made on the controls' view (view.js).
+// What the pupil does is handed to the rules: clicks, taps and gestures (gestures.js), typing
+// (typing.js), keys; a press that comes before the rules are ready is held, and carried out once
+// they are. The learning platform's record is fed with the rules' verdicts (learning_record.js);
+// reading aloud (voice.js); the rules warmed up (warm_up.js). FORM comes before this script in
+// the page, AlgebrinoRules after it, the files named before it in the same script, in the order
+// the page is made with (make_page.py).
 
 "use strict";
 
@@ -21,9 +23,13 @@
   const voice = app.Voice.open();
   const readingAsked = /(?:^|[?&#;])voix=1(?:$|[&;#])/.test(location.search + location.hash);
 
+  // The board as the page opened it, kept to make it again ("Quitter" where the page cannot
+  // close) and for the warm-up's board that nobody sees.
+  const pristine = board.cloneNode(true);
   let form = null; // the rules' window
   let controls = new Map(); // name -> element
   let shown = null; // the view of the controls shown
+  const held = []; // what the pupil pressed before the rules were ready, in order
 
   function seed() {
     const value = new Uint32Array(1);
@@ -31,9 +37,13 @@
     return value[0];
   }
 
-  // A handler of the rules' window, once it is there; the board arranged again after it.
+  // A handler of the rules' window, once it is there (held until then); the board arranged
+  // again after it.
   function call(handler) {
-    if (!form) return;
+    if (!form) {
+      held.push(handler);
+      return;
+    }
     try {
       shown.run(() => handler(form));
     } finally {
@@ -77,9 +87,10 @@
     // "Écouter" and the owl: a right click or a long press turns the reading mode on or off.
     if (name === "Button5" || name === "Image1") app.Gestures.watchLongPress(e, () => call((f) => f.ToggleReadingMode()));
     if (name === "ComboBox1") e.addEventListener("input", () => call((f) => f.ComboBox1Change()));
-    // A box whose hint comes with a double-click, a double-tap and F1 (the rules say which).
+    // A box whose hint comes with a double-click, a double-tap and F1 (the rules say which, once
+    // they are there).
     const box = /^Edit(\d+)$/.exec(name);
-    const hint = box && rules.GivesHint(Number(box[1])) ? (f) => f.BoxDblClick(Number(box[1])) : null;
+    const hint = box ? (f) => rules.GivesHint(Number(box[1])) && f.BoxDblClick(Number(box[1])) : null;
     if (hint) {
       e.addEventListener("dblclick", () => {
         if (app.Gestures.lastPointer() !== "touch") call(hint);
@@ -101,20 +112,21 @@
     }
   }
 
-  // The board as it is when the program starts.
-  function start() {
+  // The board's controls bound to what they do: those the page opened with, or a new copy of
+  // them (fresh, as when the program starts).
+  function bindBoard(fresh) {
     layout.unwatchAll();
+    if (fresh) board.replaceChildren(...pristine.cloneNode(true).childNodes);
+    controls = app.Controls.adopt(board);
+    if (fresh) for (const c of FORM.controls) app.Controls.placeAsForm(c, controls.get(c.name), layout.narrow);
+    for (const [name, e] of controls) bind(name, e);
+    for (const e of controls.values()) if (e.tagName !== "INPUT") layout.watch(e);
+  }
+
+  // The rules' window on the board, as when the program starts.
+  function startRules() {
     if (form) form.delete();
     form = null;
-    for (const e of controls.values()) e.remove();
-    for (const list of board.querySelectorAll("datalist")) list.remove();
-    controls = new Map();
-    for (const c of FORM.controls) {
-      const e = app.Controls.make(c, board, layout.narrow);
-      controls.set(c.name, e);
-      board.appendChild(e);
-      bind(c.name, e);
-    }
     app.Announcer.clear();
     shown = app.View.create(controls, {
       // A device without a French voice: the owl says so, once the handler has returned.
@@ -128,7 +140,7 @@
       // was when the page was opened.
       close: () => {
         window.close();
-        setTimeout(start, 0);
+        setTimeout(restart, 0);
       },
       narrow: () => layout.narrow,
       settled: () => {
@@ -140,7 +152,11 @@
     // learning platform's launch data (voix=1) asks for it.
     if (readingAsked || record.readingMode) form.SetReadingMode(true);
     for (const name of structure.bubbleTexts) controls.get(name).classList.add("on-picture");
-    for (const e of controls.values()) if (e.tagName !== "INPUT") layout.watch(e);
+  }
+
+  function restart() {
+    bindBoard(true);
+    startRules();
     layout.arrange();
     focusFirst();
   }
@@ -190,11 +206,6 @@
       if (e && board.contains(e)) e.scrollIntoView({ block: "nearest", inline: "nearest" });
     });
 
-  // The board is arranged once it is built (start): arranged before, while still empty, it
-  // would cost the opening a layout of its own.
-  board.style.width = FORM.width + "px";
-  board.style.height = FORM.height + "px";
-
   // Where the rules cannot run, the board's place says why, in French.
   function unavailable(message) {
     document.documentElement.classList.add("unavailable");
@@ -206,7 +217,22 @@
     document.body.dataset.ready = "unavailable";
   }
 
-  // The rules' WebAssembly is compiled from the page itself, at once.
+  // The board at once, painted by the parser and arranged before the first frame; the rules'
+  // WebAssembly compiled from the page itself once that frame is painted.
+  function rulesReady() {
+    boxMap = rules.BoardMap();
+    structure = layout.describe(boxMap);
+    record = app.LearningRecord.open();
+    startRules();
+    document.documentElement.classList.add("ready");
+    layout.arrange();
+    board.removeAttribute("aria-busy");
+    document.body.dataset.ready = "true";
+    performance.mark("board-ready"); // how long the page takes to open (bench/web.mjs)
+    // What the pupil pressed meanwhile, carried out in order.
+    for (const handler of held.splice(0)) call(handler);
+    app.WarmUp.oncePainted(rules, pristine);
+  }
   if (typeof WebAssembly !== "object") {
     unavailable(
       "ALGEBRINO ne peut pas fonctionner dans ce navigateur : il a besoin de WebAssembly, que ce navigateur " +
@@ -214,22 +240,32 @@
         "Ouvrez cette page dans un autre navigateur, ou sans ce réglage.",
     );
   } else {
-    try {
-      AlgebrinoRules({
-        onRuntimeInitialized() {
-          rules = this;
-          boxMap = rules.BoardMap();
-          structure = app.Arrangement.describe(FORM, boxMap);
-          layout = app.Arrangement.layOut(board, structure, () => controls, app.Controls.placeAsForm);
-          record = app.LearningRecord.open();
-          start();
-          document.body.dataset.ready = "true";
-          performance.mark("board-ready"); // how long the page takes to open (bench/web.mjs)
-          app.WarmUp.oncePainted(rules);
-        },
-      });
-    } catch (error) {
-      unavailable("ALGEBRINO n'a pas pu démarrer dans ce navigateur. Ouvrez cette page de nouveau, ou dans un autre navigateur.");
-    }
+    layout = app.Arrangement.layOut(board, () => controls, app.Controls.placeAsForm);
+    bindBoard(false);
+    layout.arrange();
+    focusFirst();
+    performance.mark("board-shown"); // the board bound and arranged, before its first paint (bench/web.mjs)
+    // The rules once the board is painted (or, in a tab out of sight, which paints nothing, a
+    // moment later) and their script, after this one in the page, has been read.
+    const painted = new Promise((resolve) => {
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+      setTimeout(resolve, 500);
+    });
+    const parsed = new Promise((resolve) => {
+      if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", resolve, { once: true });
+      else resolve();
+    });
+    Promise.all([painted, parsed]).then(() => {
+      try {
+        AlgebrinoRules({
+          onRuntimeInitialized() {
+            rules = this;
+            rulesReady();
+          },
+        });
+      } catch (error) {
+        unavailable("ALGEBRINO n'a pas pu démarrer dans ce navigateur. Ouvrez cette page de nouveau, ou dans un autre navigateur.");
+      }
+    });
   }
 })((window.Algebrino = window.Algebrino || {}));

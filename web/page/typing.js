@@ -17,7 +17,7 @@
 
   // A box's text with each hyphen as the minus sign, cut to what the box still takes.
   function asTyped(e, text) {
-    const room = app.Controls.MaxLength - (e.value.length - (e.selectionEnd - e.selectionStart));
+    const room = e.maxLength - (e.value.length - (e.selectionEnd - e.selectionStart));
     return text.replace(/-/g, Minus).slice(0, Math.max(0, room));
   }
   // Puts text in place of the selection as the pupil's own typing: through the editing commands,

@@ -8,14 +8,13 @@
 // that nobody sees, through the same view, draws an exercise at each level and judges a wrong
 // first row of it, so that the pupil's own first clicks find them compiled.
 //
-//   Algebrino.WarmUp.oncePainted(rules)
+//   Algebrino.WarmUp.oncePainted(rules, board)   board: a copy of the board as the page opened it
 
 "use strict";
 
 (function (app) {
-  function warmUp(rules) {
-    const unseen = document.createElement("div"); // never in the page
-    const controls = new Map(FORM.controls.map((c) => [c.name, app.Controls.make(c, unseen)]));
+  function warmUp(rules, pristine) {
+    const controls = app.Controls.adopt(pristine.cloneNode(true)); // never in the page
     const quiet = () => {};
     const board = app.View.create(controls, {
       speak: quiet,
@@ -41,9 +40,9 @@
     performance.mark("rules-warmed"); // (bench/web.mjs waits for it, as a pupil's first click does)
   }
 
-  function oncePainted(rules) {
+  function oncePainted(rules, pristine) {
     const idle = window.requestIdleCallback || ((f) => setTimeout(f, 0));
-    requestAnimationFrame(() => idle(() => warmUp(rules), { timeout: 1000 }));
+    requestAnimationFrame(() => idle(() => warmUp(rules, pristine), { timeout: 1000 }));
   }
 
   app.WarmUp = { oncePainted };

@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's opening in Chromium, its processor slowed six times as a low-end phone's, at the
+// desktop's size and on a phone's screen:
+// - the board is in the page before any script runs: painted first, before the rules are ready,
+//   with its controls where the form puts them (the desktop) or one after the other (the phone,
+//   never the form's arrangement shrunk), and said busy to a screen reader until they are;
+// - what a pupil does in the first frames, before the rules are ready ("Nouvelle consigne"
+//   pressed twice, F2, the level typed), at the keyboard through the browser's own input sent as
+//   the board appears, is held and carried out once each, in order, when they are: the board
+//   shows the reference model's statement after the same actions, said when drawn and said
+//   again, nothing lost. The processor is slowed twenty times there, so that the test's
+//   presses, a round trip each, land before the rules are ready; a machine fast enough to have
+//   them ready first is given eight openings, one of which must see both presses held.
+// - a press after the rules are ready is carried out at once, as ever.
+//
+//   node opening_test.mjs NODE_MODULES PAGE ORACLE
+
+import { pathToFileURL } from "node:url";
+import { check, endChecks, exerciseOf, FormSize, formControls, launch, loadPlaywright, watchAnnouncements } from "./browser.mjs";
+import { spawnSync } from "node:child_process";
+
+const [modules, pageFile, oracle] = process.argv.slice(2);
+const playwright = await loadPlaywright(modules);
+const browser = await launch(playwright);
+const seed = 4217;
+
+// The statement the reference model shows for the seed after these actions.
+function modelStatement(...done) {
+  const actions = [{ seed }, ...done];
+  const input = actions.map((a) => JSON.stringify(a)).join("\n") + "\n";
+  const boards = spawnSync(oracle, { input, encoding: "utf8" }).stdout.trim().split("\n");
+  return JSON.parse(boards[boards.length - 1]).statement;
+}
+
+const Screens = {
+  desktop: { viewport: FormSize },
+  phone: { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+};
+
+// A page opened slowed, its generator seeded, its announcements and first paint recorded, and
+// the moment of each press the pupil makes.
+async function opened(screen, slowdown = 6) {
+  const context = await browser.newContext({ ...Screens[screen], locale: "fr-FR" });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push("page error: " + error.message));
+  page.on("console", (message) => message.type() === "error" && problems.push("console: " + message.text()));
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  await page.addInitScript((value) => {
+    const original = crypto.getRandomValues.bind(crypto);
+    crypto.getRandomValues = (array) => {
+      if (array instanceof Uint32Array && array.length === 1) {
+        array[0] = value;
+        return array;
+      }
+      return original(array);
+    };
+    window.__pressed = [];
+    for (const type of ["click", "keydown", "input"])
+      document.addEventListener(
+        type,
+        (event) => window.__pressed.push({ type, on: event.target.id || event.target.tagName, at: performance.now(), ready: document.body.dataset.ready === "true" }),
+        true,
+      );
+    // The test is told as soon as the board's script has bound its controls and given the first
+    // one the focus, as a window that opens does.
+    const bound = (event) => {
+      if (event.target.id !== "Button1") return;
+      document.removeEventListener("focusin", bound, true);
+      window.__boardThere();
+    };
+    document.addEventListener("focusin", bound, true);
+    window.__firstPaint = null;
+    new PerformanceObserver((list) => {
+      const entry = list.getEntriesByName("first-contentful-paint")[0];
+      if (entry && window.__firstPaint === null) window.__firstPaint = { at: entry.startTime, ready: document.body.dataset.ready === "true" };
+    }).observe({ type: "paint", buffered: true });
+  }, seed);
+  await page.addInitScript(watchAnnouncements);
+  let there;
+  const boardThere = new Promise((resolve) => (there = resolve));
+  await page.exposeFunction("__boardThere", () => there());
+  await page.goto(pathToFileURL(pageFile).href, { waitUntil: "commit" });
+  return { context, page, problems, boardThere };
+}
+
+// Where the first frame shows the controls, before any script arranges them (the page's style
+// alone): [left, top, centre x, centre y] of each control, and the right of the rightmost.
+async function firstFrame(screen) {
+  const { context, page } = await opened(screen);
+  await ready(page);
+  const places = await page.evaluate(() => {
+    document.documentElement.classList.remove("ready", "narrow");
+    for (const e of [document.getElementById("board"), ...document.querySelectorAll("#board > *")]) e.removeAttribute("style");
+    const places = {};
+    let right = 0;
+    for (const e of document.querySelectorAll("#board > .control")) {
+      if (e.hidden) continue;
+      const r = e.getBoundingClientRect();
+      places[e.id] = [r.left, r.top, r.left + r.width / 2, r.top + r.height / 2];
+      right = Math.max(right, r.right);
+    }
+    return { places, right, width: document.documentElement.clientWidth };
+  });
+  await context.close();
+  return places;
+}
+
+// The presses are sent from here, a round trip each: with the processor slowed twenty times, the
+// rules take long enough to be ready for them to land before, as on the slowest phones.
+const HeldSlowdown = 20;
+const Openings = 8;
+
+const ready = (page) => page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 30000 });
+
+for (const screen of Object.keys(Screens)) {
+  // The opening as it is: the board shown and painted before the rules are ready.
+  {
+    const { context, page, problems } = await opened(screen);
+    await ready(page);
+    const state = await page.evaluate(() => ({
+      paint: window.__firstPaint.at,
+      shown: performance.getEntriesByName("board-shown")[0].startTime,
+      boardReady: performance.getEntriesByName("board-ready")[0].startTime,
+    }));
+    check(`${screen}: the page paints its board before the rules are ready`, state.shown < state.paint && state.paint < state.boardReady, JSON.stringify(state));
+    check(`${screen}: nothing went wrong as it opened`, problems.length === 0, problems.join("; "));
+    await context.close();
+  }
+
+  // The first frame: the controls where the form puts them, or on a phone one after the other.
+  const first = await firstFrame(screen);
+  const form = formControls().get("Button1").rect;
+  if (screen === "desktop")
+    check(
+      "desktop: in the first frames the controls stand where the form puts them",
+      Math.abs(first.places.Button1[0] - form[0]) < 1 && Math.abs(first.places.Button1[1] - form[1]) < 1,
+      JSON.stringify(first.places.Button1),
+    );
+  else check("phone: in the first frames the controls stand one after the other, within the screen's width", first.right <= first.width + 0.5, JSON.stringify(first));
+
+  // A pupil at the first frames, the rules not ready yet: presses sent as the board appears.
+  let held = false;
+  for (let attempt = 0; attempt < Openings && !held; ++attempt) {
+  const { context, page, problems, boardThere } = await opened(screen, HeldSlowdown);
+  await boardThere;
+  // At the keyboard, from the control the board gives the focus as it opens ("Nouvelle
+  // consigne"): Space twice, F2, then Tab to the level and "3" in place of its "1".
+  await page.keyboard.press("Space");
+  await page.keyboard.press("Space");
+  await page.keyboard.press("F2"); // the statement said again
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("End");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.insertText("3");
+  await ready(page);
+  const pressed = await page.evaluate(() => window.__pressed);
+  const clicks = pressed.filter((p) => p.type === "click");
+  if (clicks.length !== 2 || clicks[1].ready) {
+    // The rules were ready before the presses on "Nouvelle consigne": this opening proves
+    // nothing of holding.
+    await context.close();
+    continue;
+  }
+  held = true;
+  await page.waitForFunction(() => document.getElementById("consigne").textContent !== "", null, { timeout: 30000 }).catch(() => {});
+  await page.waitForTimeout(500);
+  const statement = await page.textContent("#consigne");
+  const expected = modelStatement({ do: "new" }, { do: "new" }, { do: "level", text: "" }, { do: "level", text: "3" });
+  check(
+    `${screen}: "Nouvelle consigne" pressed twice before the rules were ready, then the level typed: the reference model's board (none lost, none twice)`,
+    JSON.stringify(exerciseOf(statement)) === JSON.stringify(exerciseOf(expected)),
+    `${statement} / ${expected}`,
+  );
+  const announced = await page.evaluate(() => window.__announced);
+  // (The announcements are read as the live regions hold them when the test's observer runs: two
+  // statements drawn at once are both read as the second.)
+  const said = announced.filter((text) => text.includes(statement.replace(/-/g, "−")) || text.includes(statement));
+  check(`${screen}: the statement said when drawn and said again for F2, after the rules were ready`, said.length === 3, JSON.stringify(announced));
+  check(`${screen}: no longer busy once the rules are ready`, (await page.evaluate(() => document.getElementById("board").getAttribute("aria-busy"))) === null);
+  const level = await page.inputValue("#ComboBox1");
+  check(`${screen}: the level typed is kept`, level === "3", level);
+  // Once the rules are ready, a press is carried out at once.
+  if (screen === "phone") await page.tap("#Button1");
+  else await page.click("#Button1");
+  await page.waitForFunction((before) => document.getElementById("consigne").textContent !== before, statement, { timeout: 5000 }).catch(() => {});
+  check(`${screen}: a press once the rules are ready is carried out`, (await page.textContent("#consigne")) !== statement);
+  check(`${screen}: nothing went wrong`, problems.length === 0, problems.join("; "));
+  await context.close();
+  }
+  check(`${screen}: presses made before the rules were ready were held (in one of ${Openings} openings)`, held);
+}
+
+await browser.close();
+endChecks();
