@@ -141,6 +141,19 @@ export function exerciseOf(statement) {
   return exercise;
 }
 
+// The page's generator seeded with `value`, run in the page before its scripts: every call of
+// crypto.getRandomValues for one 32-bit number gives it.
+export function seededRandom(value) {
+  const original = crypto.getRandomValues.bind(crypto);
+  crypto.getRandomValues = (array) => {
+    if (array instanceof Uint32Array && array.length === 1) {
+      array[0] = value;
+      return array;
+    }
+    return original(array);
+  };
+}
+
 // A new page on the file, its generator seeded with `seed`: every call of
 // crypto.getRandomValues gives it. `settings` is the viewport, or the context's options (a
 // viewport, touch, a device's pixels, colours).
@@ -153,18 +166,7 @@ export async function openPage(browser, file, seed, settings = FormSize) {
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === "warning") problems.push("console: " + message.text());
   });
-  if (seed !== undefined) {
-    await page.addInitScript((value) => {
-      const original = crypto.getRandomValues.bind(crypto);
-      crypto.getRandomValues = (array) => {
-        if (array instanceof Uint32Array && array.length === 1) {
-          array[0] = value;
-          return array;
-        }
-        return original(array);
-      };
-    }, seed);
-  }
+  if (seed !== undefined) await page.addInitScript(seededRandom, seed);
   await page.addInitScript(watchAnnouncements);
   await page.goto(pathToFileURL(file).href);
   await page.waitForSelector("body[data-ready=true]", { state: "attached", timeout: 15000 });

@@ -18,7 +18,7 @@
 //   node opening_test.mjs NODE_MODULES PAGE ORACLE
 
 import { pathToFileURL } from "node:url";
-import { check, endChecks, exerciseOf, FormSize, formControls, launch, loadPlaywright, watchAnnouncements } from "./browser.mjs";
+import { check, endChecks, exerciseOf, FormSize, formControls, launch, loadPlaywright, seededRandom, watchAnnouncements } from "./browser.mjs";
 import { spawnSync } from "node:child_process";
 
 const [modules, pageFile, oracle] = process.argv.slice(2);
@@ -49,15 +49,8 @@ async function opened(screen, slowdown = 6) {
   page.on("console", (message) => message.type() === "error" && problems.push("console: " + message.text()));
   const cdp = await context.newCDPSession(page);
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
-  await page.addInitScript((value) => {
-    const original = crypto.getRandomValues.bind(crypto);
-    crypto.getRandomValues = (array) => {
-      if (array instanceof Uint32Array && array.length === 1) {
-        array[0] = value;
-        return array;
-      }
-      return original(array);
-    };
+  await page.addInitScript(seededRandom, seed);
+  await page.addInitScript(() => {
     window.__pressed = [];
     for (const type of ["click", "keydown", "input"])
       document.addEventListener(
@@ -78,7 +71,7 @@ async function opened(screen, slowdown = 6) {
       const entry = list.getEntriesByName("first-contentful-paint")[0];
       if (entry && window.__firstPaint === null) window.__firstPaint = { at: entry.startTime, ready: document.body.dataset.ready === "true" };
     }).observe({ type: "paint", buffered: true });
-  }, seed);
+  });
   await page.addInitScript(watchAnnouncements);
   let there;
   const boardThere = new Promise((resolve) => (there = resolve));
