@@ -298,10 +298,12 @@
     }
     function arrange() {
       const root = document.documentElement;
-      if (!windowSize) windowSize = readWindowSize();
-      const fit = Math.min(windowSize.width / FORM.width, windowSize.height / FORM.height);
+      // Before the rules have come (the first frame), the window's size as the browser tells
+      // it without laying the page out first (nothing scrolls yet, the board is the form's).
+      const view = windowSize || (structure === null ? { width: window.innerWidth, height: window.innerHeight } : (windowSize = readWindowSize()));
+      const fit = Math.min(view.width / FORM.width, view.height / FORM.height);
       const zoom = browserZoom();
-      const scale = Math.max(1, Math.min((windowSize.width * zoom) / FORM.width, (windowSize.height * zoom) / FORM.height));
+      const scale = Math.max(1, Math.min((view.width * zoom) / FORM.width, (view.height * zoom) / FORM.height));
       const wanted = fit < scale - 1e-6;
       if (wanted && structure === null) {
         board.style.width = board.style.height = board.style.transform = "";
@@ -320,7 +322,7 @@
       }
       board.style.transform = "none";
       // Laid out at the form's text sizes on a board as much narrower as the scale enlarges it.
-      const width = windowSize.width / scale;
+      const width = view.width / scale;
       const inner = width - 2 * Sizes.margin;
       board.style.width = px(width);
       const shown = (name) => {

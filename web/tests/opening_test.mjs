@@ -174,8 +174,12 @@ for (const screen of Object.keys(Screens)) {
   const said = announced.filter((text) => text.includes(statement.replace(/-/g, "−")) || text.includes(statement));
   check(`${screen}: the statement said when drawn and said again for F2, after the rules were ready`, said.length === 3, JSON.stringify(announced));
   check(`${screen}: no longer busy once the rules are ready`, (await page.evaluate(() => document.getElementById("board").getAttribute("aria-busy"))) === null);
+  // The level typed before the rules were ready is kept; typed once they had drawn the statement,
+  // its keys go to the first box, which takes the focus then, as in the window.
   const level = await page.inputValue("#ComboBox1");
-  check(`${screen}: the level typed is kept`, level === "3", level);
+  const levelHeld = pressed.filter((p) => p.type === "input" && p.on === "ComboBox1" && !p.ready).length === 2;
+  if (levelHeld) check(`${screen}: the level typed before the rules were ready is kept`, level === "3", level);
+  else check(`${screen}: the level's keys, after the rules had drawn the statement, went to its first box`, level === "1" && (await page.evaluate(() => document.activeElement.id)) !== "ComboBox1", level);
   // Once the rules are ready, a press is carried out at once.
   if (screen === "phone") await page.tap("#Button1");
   else await page.click("#Button1");
