@@ -6,8 +6,8 @@
 #include "platform/fonts.h"
 
 #include <QFile>
+#include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -15,8 +15,6 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <array>
-#include <limits>
 #include <stdexcept>
 
 namespace algebrino::worksheet {

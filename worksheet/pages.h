@@ -12,10 +12,8 @@
 #include "sheets/layout.h"
 #include "worksheet/sheet.h"
 
-#include <QFont>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
-#include <QRectF>
 
 #include <vector>
 
