@@ -134,8 +134,11 @@ public:
     void SetReadingMode(bool on) { readingMode_ = on; }
     void ToggleReadingMode();
 
-    // What the last "Valider" decided (JudgeRow).
+    // What the last "Valider" decided (JudgeRow); how many exercises were drawn and rows judged
+    // since the window opened, so that what a handler did can be told from them.
     Verdict LastVerdict() const { return lastVerdict_; }
+    unsigned ExercisesDrawn() const { return exercisesDrawn_; }
+    unsigned RowsJudged() const { return rowsJudged_; }
     // The window's voice found no French voice for what the pupil asked: the owl says so.
     void VoiceUnavailable() { ShowAdvice(listening::NoFrenchVoice, true); }
 
@@ -162,6 +165,8 @@ private:
     bool finished_ = false; // the last row judged right
     bool rowNext_ = false;  // "Écouter" reads the pupil's row at its next press
     Verdict lastVerdict_;
+    unsigned exercisesDrawn_ = 0;
+    unsigned rowsJudged_ = 0;
 };
 
 // "Nouvelle consigne"'s part: the board emptied (the window's ResetBoard), an exercise drawn at
@@ -173,6 +178,7 @@ template <typename Form> void StageFlow<Form>::NewStatement()
     finished_ = false;
     exerciseLevel_ = form.Level;
     DrawExercise(form.Exercise, exerciseLevel_, *form.Random);
+    ++exercisesDrawn_;
     ShowStatement();
 }
 
@@ -360,6 +366,7 @@ template <typename Form> Verdict StageFlow<Form>::JudgeRow()
     default:
         return lastVerdict_ = {};
     }
+    ++rowsJudged_;
     return lastVerdict_ = {row, right, right && finished_};
 }
 

@@ -6,10 +6,15 @@
 
 #include "web/page_window.h"
 
+#include "flow/form_events.h"
+
 #include "runtime/sysutils.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+
+#include <string_view>
+#include <type_traits>
 
 namespace algebrino::web {
 
@@ -57,25 +62,35 @@ class Window {
 public:
     Window(val view, std::uint32_t seed) : view_(std::move(view)), form_(view_, seed) {}
 
-    void ComboBox1Change() { Guarded(&PageForm1::ComboBox1Change); }
-    void Button1Click() { Guarded(&PageForm1::Button1Click); }
-    // "Valider": what it decided of the row, {row, right, finished} (row 0 where it judged none).
-    val Button2Click()
+    // An event of a control, as the window description binds it (flow/form_events.h): handler
+    // run with the control's name as its sender. Returns what it did that a learning platform
+    // records: {drawn} where it drew a new exercise, {verdict: {row, right, finished}} where it
+    // judged a row.
+    val Handle(const std::string& handler, const std::string& sender)
     {
-        Guarded(&PageForm1::Button2Click);
-        const flow::Verdict verdict = form_.LastVerdict();
-        val out = val::object();
-        out.set("row", verdict.row);
-        out.set("right", verdict.right);
-        out.set("finished", verdict.finished);
-        return out;
+        const unsigned drawn = form_.ExercisesDrawn();
+        const unsigned judged = form_.RowsJudged();
+        bool known = false;
+        for (const Event& event : Events)
+            if (event.handler == handler) {
+                (this->*event.run)(sender);
+                known = true;
+                break;
+            }
+        if (!known)
+            Report("Le gestionnaire " + handler + " n'existe pas");
+        val done = val::object();
+        done.set("drawn", form_.ExercisesDrawn() != drawn);
+        if (form_.RowsJudged() != judged) {
+            const flow::Verdict verdict = form_.LastVerdict();
+            val out = val::object();
+            out.set("row", verdict.row);
+            out.set("right", verdict.right);
+            out.set("finished", verdict.finished);
+            done.set("verdict", out);
+        }
+        return done;
     }
-    void Button3Click() { Guarded(&PageForm1::Button3Click); }
-    // A double-click, a double-tap or F1 on box `box`: its hint, where it has one (ShowHint).
-    void BoxDblClick(int box) { Guarded(&PageForm1::ShowHint, box); }
-    void Button4Click() { Guarded(&PageForm1::Button4Click); }
-    void Button5Click() { Guarded(&PageForm1::Button5Click); }
-    void Image1Click() { Guarded(&PageForm1::Image1Click); }
     void RepeatStatement() { Guarded(&PageForm1::RepeatStatement); }
     // F4 is "Écouter"; Shift+F4, or the menu of "Écouter" and of the owl, the reading mode, which
     // a pupil's link or learning platform may also turn on from the start (SetReadingMode).
@@ -89,6 +104,22 @@ public:
     int ExerciseLevel() const { return static_cast<int>(form_.ExerciseLevel()); }
 
 private:
+    // Each handler the description names, on its sender where it takes one.
+    template <auto Handler> void Run(const std::string& sender)
+    {
+        if constexpr (std::is_invocable_v<decltype(Handler), PageForm1&, const std::string&>)
+            Guarded(Handler, sender);
+        else
+            Guarded(Handler);
+    }
+    struct Event {
+        std::string_view handler;
+        void (Window::*run)(const std::string&);
+    };
+#define ALGEBRINO_EVENT_HANDLER(control, event, handler) Event{#handler, &Window::Run<&PageForm1::handler>},
+    static constexpr Event Events[] = {ALGEBRINO_FORM_EVENTS(ALGEBRINO_EVENT_HANDLER)};
+#undef ALGEBRINO_EVENT_HANDLER
+
     template <typename Handler, typename... Args> void Guarded(Handler handler, Args... args)
     {
         try {
@@ -150,18 +181,10 @@ val BoardMap()
 EMSCRIPTEN_BINDINGS(algebrino)
 {
     using algebrino::web::Window;
-    emscripten::function("GivesHint", &algebrino::GivesHint);
     emscripten::function("BoardMap", &algebrino::web::BoardMap);
     emscripten::class_<Window>("Window")
         .constructor<emscripten::val, std::uint32_t>()
-        .function("ComboBox1Change", &Window::ComboBox1Change)
-        .function("Button1Click", &Window::Button1Click)
-        .function("Button2Click", &Window::Button2Click)
-        .function("Button3Click", &Window::Button3Click)
-        .function("BoxDblClick", &Window::BoxDblClick)
-        .function("Button4Click", &Window::Button4Click)
-        .function("Button5Click", &Window::Button5Click)
-        .function("Image1Click", &Window::Image1Click)
+        .function("Handle", &Window::Handle)
         .function("RepeatStatement", &Window::RepeatStatement)
         .function("Listen", &Window::Listen)
         .function("ToggleReadingMode", &Window::ToggleReadingMode)

@@ -26,6 +26,8 @@ endif()
 # A page's rules: the sources of the libraries named and the bindings, compiled to one script
 # with its WebAssembly inside, whose module is `name`. Their memory grows with what they are
 # given, so that no text of a box can abort them.
+# The events of the window description (flow/form_events.h) are read at build time.
+get_target_property(form_events_dir algebrino_flow ALGEBRINO_FORM_EVENTS_DIR)
 function(algebrino_rules_script output name bindings)
   set(sources ${bindings})
   foreach(library ${ARGN})
@@ -41,9 +43,9 @@ function(algebrino_rules_script output name bindings)
     OUTPUT ${output}
     COMMAND
       ${CMAKE_COMMAND} -E env NODE_PATH=${node_path} ${ALGEBRINO_EMXX} -std=c++20 -O2 -fexceptions -Wall -Wextra
-      -I${PROJECT_SOURCE_DIR} ${sources} --bind -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=${name} -sENVIRONMENT=web
+      -I${PROJECT_SOURCE_DIR} -I${form_events_dir} ${sources} --bind -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=${name} -sENVIRONMENT=web
       -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0 -sFILESYSTEM=0 -sWASM_ASYNC_COMPILATION=0 -o ${output}
-    DEPENDS ${sources} ${rules_headers}
+    DEPENDS ${sources} ${rules_headers} ${form_events_dir}/form1_events.h algebrino_flow_events
     COMMENT "Compiling the rules of ${name} to WebAssembly"
     VERBATIM)
 endfunction()

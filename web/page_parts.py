@@ -99,6 +99,11 @@ def read_form(path):
             "toolTip": p.get("toolTip", ""),
             "visible": p.get("visible", True),
         }
+        # What the control's events do: the handler each names (OnClick, OnChange, OnDblClick,
+        # OnHelp), as both windows bind them (flow/form_events.h).
+        events = {k: v for k, v in p.items() if re.fullmatch("On[A-Z][A-Za-z]*", k)}
+        if events:
+            c["events"] = events
         if kind != "TImage":
             c["font"] = (
                 {"family": p["fontFamily"], "pixelHeight": p["fontPixelHeight"], "style": p.get("fontStyle", "")}

@@ -196,4 +196,17 @@ void PageForm1::Image1Click()
     Listen();
 }
 
+// A box's hint, bound to the boxes of row 1 (Edit1DblClick) and of row 2 (Edit11DblClick).
+void PageForm1::Edit1DblClick(const std::string& Sender)
+{
+    for (int i = 1; i <= BoxTable::Count; ++i)
+        if (Boxes[static_cast<std::size_t>(i)]->Name() == Sender)
+            ShowHint(i);
+}
+
+void PageForm1::Edit11DblClick(const std::string& Sender)
+{
+    Edit1DblClick(Sender);
+}
+
 } // namespace algebrino::web

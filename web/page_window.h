@@ -4,9 +4,9 @@
 #pragma once
 
 // The exercise window of the web edition: the same handlers as the desktop's window, on the
-// page's controls. The page (page/board.js) builds the controls from the window description
-// and hands each event to these handlers; they reach the controls through a WebView, by the
-// controls' names in the description.
+// page's controls. The page's controls are those of the window description, and each of their
+// events comes to the handler the description binds to it (flow/form_events.h, bindings.cpp);
+// the handlers reach the controls through a WebView, by the controls' names in the description.
 
 #include "checking/answer_box.h"
 #include "flow/stage_flow.h"
@@ -84,15 +84,18 @@ class PageForm1 : public flow::StageFlow<PageForm1> {
 public:
     PageForm1(WebView& view, std::uint32_t seed);
 
-    // Event handlers.
+    // Event handlers, bound to the controls by the window description (flow/form_events.h); those
+    // of the boxes take the name of the box (the sender).
     void ComboBox1Change();
     void Button1Click();
     void FormCreate();
     void Button2Click();
     void Button3Click();
     void Button4Click();
-    void Button5Click(); // "Écouter"
-    void Image1Click();  // a click or a tap on the owl: "Écouter" too
+    void Button5Click();                           // "Écouter"
+    void Image1Click();                            // a click or a tap on the owl: "Écouter" too
+    void Edit1DblClick(const std::string& Sender); // a double-click, a double-tap or F1: the box's hint
+    void Edit11DblClick(const std::string& Sender);
 
     // The board; ShowStatement, OpenStage, Congratulate, ShowAdvice and RepeatStatement come
     // with StageFlow.

@@ -15,9 +15,6 @@ namespace algebrino {
 
 void TForm1::SetUpListening()
 {
-    Button5->OnClick = [this](TObject* sender) { Button5Click(sender); };
-    Image1->OnClick = [this](TObject* sender) { Image1Click(sender); };
-
     auto* listen = new QShortcut(QKeySequence(Qt::Key_F4), this);
     listen->setContext(Qt::WindowShortcut);
     connect(listen, &QShortcut::activated, this, [this] { platform::Guarded([this] { Listen(); }); });

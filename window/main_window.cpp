@@ -6,6 +6,7 @@
 
 #include "window/jeu.h"
 
+#include "flow/form_events.h"
 #include "platform/accessibility.h"
 #include "platform/exceptions.h"
 #include "platform/fonts.h"
@@ -31,22 +32,11 @@ TForm1::TForm1(QWidget* parent) : TForm(parent)
     icon.addFile(QStringLiteral(":/icons/window-128.png"), QSize(128, 128));
     setWindowIcon(icon);
 
-    // Event bindings of the description.
+    // What each control does, as the window description says (flow/form_events.h).
     auto bind = [this](auto handler) { return [this, handler](TObject* sender) { (this->*handler)(sender); }; };
-    Button1->OnClick = bind(&TForm1::Button1Click);
-    ComboBox1->OnChange = bind(&TForm1::ComboBox1Change);
-    // A box's hint comes with a double-click, or with the help key for a pupil at the keyboard:
-    // row 1's boxes give their own, row 2's the one of reducing.
-    for (int i = 1; i <= BoxTable::Count; ++i) {
-        if (!GivesHint(i))
-            continue;
-        auto* box = findChild<TAnswerEdit*>(QStringLiteral("Edit%1").arg(i));
-        box->OnDblClick = box->OnHelp =
-            bind(BoxMap[static_cast<std::size_t>(i)].row == 1 ? &TForm1::Edit1DblClick : &TForm1::Edit11DblClick);
-    }
-    Button2->OnClick = bind(&TForm1::Button2Click);
-    Button3->OnClick = bind(&TForm1::Button3Click);
-    Button4->OnClick = bind(&TForm1::Button4Click);
+#define ALGEBRINO_BIND_EVENT(control, event, handler) control->event = bind(&TForm1::handler);
+    ALGEBRINO_FORM_EVENTS(ALGEBRINO_BIND_EVENT)
+#undef ALGEBRINO_BIND_EVENT
 
     // The statement again at any moment, wherever the focus is: for a pupil who hears it or reads
     // it on a braille display, where an announcement shows for a few seconds only.

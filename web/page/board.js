@@ -59,50 +59,44 @@
       .join(" ");
   }
 
-  // What a click on each control does.
-  const clicks = {
-    Button1: (f) => {
-      f.Button1Click();
-      record.exercise(f.ExerciseLevel(), shown.view.Caption("consigne"));
-    },
-    Button2: (f) => {
-      // The rules say what they decided of the row.
-      const verdict = f.Button2Click();
-      if (verdict.row) record.validated(verdict.row, verdict.right, verdict.finished, verdict.finished ? rowText(verdict.row) : "");
-    },
-    Button3: (f) => f.Button3Click(),
-    Button4: (f) => {
-      record.finish();
-      f.Button4Click();
-    },
-    Button5: (f) => f.Button5Click(),
-    Image1: (f) => f.Image1Click(),
-  };
+  // What the learning platform records of what a handler did: a new exercise, a row judged.
+  function recorded(done) {
+    if (done.drawn) record.exercise(form.ExerciseLevel(), shown.view.Caption("consigne"));
+    const verdict = done.verdict;
+    if (verdict) record.validated(verdict.row, verdict.right, verdict.finished, verdict.finished ? rowText(verdict.row) : "");
+  }
 
+  // A control's events bound to what the window description says they do (controls.js).
   function bind(name, e) {
-    if (clicks[name])
+    const press = (event) => {
+      const handler = app.Controls.handler(name, event);
+      return handler && ((f) => recorded(handler(f)));
+    };
+    const click = press("OnClick");
+    if (click)
       e.addEventListener("click", () => {
-        if (!app.Gestures.endsLongPress(e)) call(clicks[name]);
+        if (!app.Gestures.endsLongPress(e)) call(click);
       });
     // "Écouter" and the owl: a right click or a long press turns the reading mode on or off.
     if (name === "Button5" || name === "Image1") app.Gestures.watchLongPress(e, () => call((f) => f.ToggleReadingMode()));
-    if (name === "ComboBox1") e.addEventListener("input", () => call((f) => f.ComboBox1Change()));
-    // A box whose hint comes with a double-click, a double-tap and F1 (the rules say which, once
-    // they are there).
-    const box = /^Edit(\d+)$/.exec(name);
-    const hint = box ? (f) => rules.GivesHint(Number(box[1])) && f.BoxDblClick(Number(box[1])) : null;
-    if (hint) {
+    const change = press("OnChange");
+    if (change) e.addEventListener("input", () => call(change));
+    // A box's hint comes with a double-click, a double-tap and F1.
+    const doubleClick = press("OnDblClick");
+    if (doubleClick) {
       e.addEventListener("dblclick", () => {
-        if (app.Gestures.lastPointer() !== "touch") call(hint);
+        if (app.Gestures.lastPointer() !== "touch") call(doubleClick);
       });
-      app.Gestures.watchDoubleTap(e, () => call(hint));
+      app.Gestures.watchDoubleTap(e, () => call(doubleClick));
+    }
+    const help = press("OnHelp");
+    if (help)
       e.addEventListener("keydown", (event) => {
         if (event.key === "F1") {
           event.preventDefault();
-          call(hint);
+          call(help);
         }
       });
-    }
     if (name.startsWith("Edit")) app.Typing.watch(e);
     if (e.tagName === "BUTTON") {
       // No button is the window's default: Enter presses nothing; Space presses the button.
@@ -136,9 +130,10 @@
         }),
       announce: app.Announcer.announce,
       showError: app.ErrorBox.show,
-      // A page can close only a window a script opened; elsewhere the board goes back to what it
-      // was when the page was opened.
+      // "Quitter": the learning platform's record finished. A page can close only a window a
+      // script opened; elsewhere the board goes back to what it was when the page was opened.
       close: () => {
+        record.finish();
         window.close();
         setTimeout(restart, 0);
       },

@@ -9,6 +9,10 @@
 //                                                    in root (the board, or a copy of it)
 //   Algebrino.Controls.placeAsForm(c, e, narrow)     back at its place in the form, or readied for
 //                                                    the narrow arrangement (its picture)
+//   Algebrino.Controls.handler(name, event)          what the description binds to the event
+//                                                    ("OnClick", "OnChange", "OnDblClick",
+//                                                    "OnHelp") of a control: (form) => what the
+//                                                    rules' window did (its Handle), or null
 
 "use strict";
 
@@ -44,5 +48,12 @@
     e.classList.remove("bubble");
   }
 
-  app.Controls = { adopt, placeAsForm };
+  // Each control's events and the handler each runs, as the window description names them.
+  const events = new Map(FORM.controls.map((c) => [c.name, c.events || {}]));
+  function handler(name, event) {
+    const named = (events.get(name) || {})[event];
+    return named ? (form) => form.Handle(named, name) : null;
+  }
+
+  app.Controls = { adopt, placeAsForm, handler };
 })((window.Algebrino = window.Algebrino || {}));

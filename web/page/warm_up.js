@@ -26,13 +26,17 @@
     });
     const form = new rules.Window(board.view, 1); // (its exercises are nobody's: any seed)
     try {
+      const press = (name, event) => {
+        const handler = app.Controls.handler(name, event);
+        board.run(() => handler(form));
+      };
       for (const level of FORM.controls.find((c) => c.name === "ComboBox1").items) {
         controls.get("ComboBox1").value = level;
-        board.run(() => form.ComboBox1Change());
-        board.run(() => form.Button1Click());
+        press("ComboBox1", "OnChange");
+        press("Button1", "OnClick"); // "Nouvelle consigne"
         for (const [name, e] of controls) if (name.startsWith("Edit")) e.value = "0"; // a first row, wrong
-        board.run(() => form.Button2Click());
-        board.run(() => form.Button3Click());
+        press("Button2", "OnClick"); // "Valider"
+        press("Button3", "OnClick"); // the bubble closed
       }
     } finally {
       form.delete();
