@@ -67,7 +67,7 @@ echo "installed program started with Debian's fonts and quit"
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/fr.algebrino.fiches.desktop)
 "$command" &
 app=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^ALGEBRINO – fiches$' >/dev/null ||
+find_window '^ALGEBRINO – fiches$' 20 >/dev/null ||
     fail "the teacher's menu entry opens no window"
 kill "$app"
 wait "$app" 2>/dev/null || true

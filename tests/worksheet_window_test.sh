@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_display
 "${launcher[@]}" "$program" --niveau 1 --nombre 12 --numero 4217 2>"$work/program.log" &
 app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^ALGEBRINO – fiches$' | head -n 1) ||
+window=$(find_window '^ALGEBRINO – fiches$' 30) ||
     fail "no window; the program said: $(cat "$work/program.log")"
 xdotool windowfocus --sync "$window"
 # The pages: black print on white paper in the right half of the window, once laid out.

@@ -25,11 +25,31 @@ start_display() {
     unset QT_QPA_PLATFORM
 }
 
+# The first visible window whose title matches NAME, within SECONDS; fails when none comes.
+# xdotool gives up its search on an X error (a window that Wine or Qt destroys while it is read):
+# the search is tried again until the time is out.
+find_window() {
+    local name=$1 seconds=$2 found
+    local deadline=$((SECONDS + seconds))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        found=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Waits for the program's window and its first painted frame; sets X and Y, the position of
 # its client area on the screen. Without a window manager there is no frame around it.
 wait_window() {
     local seconds=${1:-20}
-    window=$(timeout "$seconds" xdotool search --sync --onlyvisible --name '^ALGEBRINO$' | head -n 1)
+    window=$(find_window '^ALGEBRINO$' "$seconds") || {
+        echo "no window within $seconds s" >&2
+        return 1
+    }
     eval "$(xdotool getwindowgeometry --shell "$window")"
     for _ in $(seq $((seconds * 20))); do
         shot
