@@ -147,33 +147,6 @@ private:
     PageForm1 form_;
 };
 
-// The box map and the symbols' rows, for the page's narrow arrangement: each box by its control's
-// name with its row, its product and whether it holds a sign; each symbol label with its row.
-val BoardMap()
-{
-    val boxes = val::array();
-    for (int number = 1; number <= BoxTable::Count; ++number) {
-        const BoxPlace& place = BoxMap[static_cast<std::size_t>(number)];
-        val box = val::object();
-        box.set("name", PageEdit::NameOf(number));
-        box.set("row", place.row);
-        box.set("product", place.product);
-        box.set("sign", place.term == BoxTerm::Sign);
-        boxes.call<void>("push", box);
-    }
-    val symbols = val::array();
-    for (std::size_t i = 1; i < SymbolMap.size(); ++i) {
-        val symbol = val::object();
-        symbol.set("name", SymbolName(i));
-        symbol.set("row", SymbolMap[i].row);
-        symbols.call<void>("push", symbol);
-    }
-    val map = val::object();
-    map.set("boxes", boxes);
-    map.set("symbols", symbols);
-    return map;
-}
-
 } // namespace
 
 } // namespace algebrino::web
@@ -181,7 +154,6 @@ val BoardMap()
 EMSCRIPTEN_BINDINGS(algebrino)
 {
     using algebrino::web::Window;
-    emscripten::function("BoardMap", &algebrino::web::BoardMap);
     emscripten::class_<Window>("Window")
         .constructor<emscripten::val, std::uint32_t>()
         .function("Handle", &Window::Handle)

@@ -4,12 +4,13 @@
 
 """Makes the web edition's one self-contained page.
 
-Reads the window description (the controls' places, sizes, fonts, captions, names and tab
-order), subsets the window's fonts to what the board shows and writes them as WOFF2, and puts
+Reads the window description (the controls' places, sizes, fonts, captions, names, tab order
+and events) and the board's map (the boxes' and symbols' rows, from web_board_map), subsets the window's fonts to what the board shows and writes them as WOFF2, and puts
 them, the owl's picture, the icon, the rules' script (WebAssembly inside), the page's own script
 and style into one HTML file whose Content-Security-Policy lets nothing be fetched.
 
-    make_page.py --form window/form1.ui --rules algebrino_rules.js --source-dir . \
+    make_page.py --form window/form1.ui --rules algebrino_rules.js --board-map board_map.json \
+                 --source-dir . \
                  --version 1.0.0 --source-archive algebrino-1.0.0-source.tar.gz \
                  [--source-address URL] --output algebrino.html
 """
@@ -142,7 +143,7 @@ def owl_alone(svg, shown_width):
 
 
 def main():
-    args = page_arguments(__doc__)
+    args = page_arguments(__doc__, "--board-map")
     source = Path(args.source_dir)
     page = source / "web" / "page"
 
@@ -161,6 +162,8 @@ def main():
         "height": window["height"],
         "owl": owl,
         "controls": controls,
+        # The boxes' and symbols' rows (web/board_map.cpp), for the narrow arrangement.
+        "boardMap": json.loads(Path(args.board_map).read_text(encoding="utf-8")),
     }
     # The page's scripts run: the board is shown (board.css), where without them it says why.
     form_script = (

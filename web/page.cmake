@@ -65,6 +65,17 @@ add_custom_target(
   COMMENT "Making the source archive ${source_archive_name}"
   VERBATIM)
 
+# The board's map, for the page's first frame (web/board_map.cpp).
+add_executable(web_board_map board_map.cpp)
+target_link_libraries(web_board_map PRIVATE algebrino_web algebrino_warnings)
+set(board_map ${CMAKE_CURRENT_BINARY_DIR}/board_map.json)
+add_custom_command(
+  OUTPUT ${board_map}
+  COMMAND web_board_map ${board_map}
+  DEPENDS web_board_map
+  COMMENT "Writing the board's map"
+  VERBATIM)
+
 set(page ${CMAKE_BINARY_DIR}/algebrino.html)
 file(GLOB page_files ${CMAKE_CURRENT_SOURCE_DIR}/page/*)
 # The substitutes' table and the fonts it names (platform/fonts/).
@@ -72,9 +83,9 @@ file(GLOB font_files ${PROJECT_SOURCE_DIR}/platform/fonts/*)
 add_custom_command(
   OUTPUT ${page}
   COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_page.py --form ${PROJECT_SOURCE_DIR}/window/form1.ui
-          --rules ${rules} --source-dir ${PROJECT_SOURCE_DIR} --version ${PROJECT_VERSION}
+          --rules ${rules} --board-map ${board_map} --source-dir ${PROJECT_SOURCE_DIR} --version ${PROJECT_VERSION}
           --source-archive ${source_archive_name} --source-address "${ALGEBRINO_HOMEPAGE}" --output ${page}
-  DEPENDS ${rules} make_page.py page_parts.py ${page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
+  DEPENDS ${rules} ${board_map} make_page.py page_parts.py ${page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
           ${PROJECT_SOURCE_DIR}/window/pictures/bubble.svg ${PROJECT_SOURCE_DIR}/window/icons/window-64.png
           ${font_files}
   COMMENT "Making the page algebrino.html"

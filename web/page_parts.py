@@ -246,11 +246,13 @@ def fill(template, parts, output):
     Path(output).write_text("\ufeff" + text, encoding="utf-8")
 
 
-def page_arguments(doc):
+def page_arguments(doc, *extra):
     """A page maker's arguments: the window description, the rules' script, the source tree,
     the version, the source archive made with the page (its file name), the project's address
-    (empty: none given) and the page to write."""
+    (empty: none given) and the page to write; and the page's own (`extra`: required options)."""
     parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    for option in extra:
+        parser.add_argument(option, required=True)
     parser.add_argument("--form", required=True)
     parser.add_argument("--rules", required=True)
     parser.add_argument("--source-dir", required=True)

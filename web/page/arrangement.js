@@ -7,12 +7,14 @@
 // one band under the other (the buttons and the level box, the statement, each row of boxes, the
 // owl and its bubble), each row wrapping by product, then by term, never between a box and its
 // symbols. When it applies, each control's size in it and each one's place are here. Everything
-// is derived from the window description (FORM) and the rules' box map; the order of the
-// controls in the page, and so the reading and tab order, is not touched.
+// is derived from the window description and the board's map of boxes and symbols (FORM,
+// FORM.boardMap); the order of the controls in the page, and so the reading and tab order, is
+// not touched.
 //
-//   const structure = Algebrino.Arrangement.describe(FORM, boxMap);
-//   const layout = Algebrino.Arrangement.layOut(board, structure, controls, placeAsForm);
-//   layout.arrange()          after any change of the board; layout.narrow: which one it is
+//   const structure = Algebrino.Arrangement.describe(FORM, FORM.boardMap);
+//   const layout = Algebrino.Arrangement.layOut(board, controls, placeAsForm);
+//   layout.arrange()          after any change of the board; layout.narrow: which one it is;
+//                             layout.structure: the board's structure (describe)
 //   layout.windowChanged()    the window's size or zoom may have changed
 //   layout.watch(e)           a control whose text may grow (the fonts, the pupil's text spacing)
 
@@ -276,13 +278,14 @@
   // zoom chosen earlier) takes that zoom for its 100 %, and grows from there.
   //
   // `controls()` is the board's map of name -> element, `placeAsForm(c, e, narrow)` puts a control
-  // back at its place in the form (or, narrow, readies it for the narrow arrangement). Until the
-  // board's structure is known (the rules' map of the boxes comes after the first paint), a
-  // window too small for the form has the first frames' arrangement of the page's style
-  // (board.css), and the form's is scaled as ever.
+  // back at its place in the form (or, narrow, readies it for the narrow arrangement). Arranged
+  // before the first paint, the board's first frame is already the one it keeps; before this
+  // script has run, a window too small for the form has the arrangement of the page's style
+  // (board.css).
   function layOut(board, controls, placeAsForm) {
     const byName = new Map(FORM.controls.map((c) => [c.name, c]));
-    let structure = null;
+    const structure = describe(FORM, FORM.boardMap);
+    let laidOut = false; // whether the page has been laid out yet
     let narrow = false;
     // The window's size, read again only when it may have changed (a resize, a zoom, a scroll bar
     // that comes or goes): read at each arrangement, after a handler's changes, it would lay the
@@ -298,17 +301,17 @@
     }
     function arrange() {
       const root = document.documentElement;
-      // Before the rules have come (the first frame), the window's size as the browser tells
-      // it without laying the page out first (nothing scrolls yet, the board is the form's).
-      const view = windowSize || (structure === null ? { width: window.innerWidth, height: window.innerHeight } : (windowSize = readWindowSize()));
+      // For the first frame of a window the form fits, the window's size as the browser tells it
+      // without laying the page out first (nothing scrolls yet). In a smaller one the page is laid
+      // out anyway to measure the controls, and a phone's browser tells its window's size only
+      // then (before, the page's first width, the form's).
+      const small = !laidOut && matchMedia(`(max-width: ${FORM.width - 1}px), (max-height: ${FORM.height - 1}px)`).matches;
+      const view = windowSize || (laidOut || small ? (windowSize = readWindowSize()) : { width: window.innerWidth, height: window.innerHeight });
+      laidOut = true;
       const fit = Math.min(view.width / FORM.width, view.height / FORM.height);
       const zoom = browserZoom();
       const scale = Math.max(1, Math.min((view.width * zoom) / FORM.width, (view.height * zoom) / FORM.height));
       const wanted = fit < scale - 1e-6;
-      if (wanted && structure === null) {
-        board.style.width = board.style.height = board.style.transform = "";
-        return;
-      }
       if (wanted !== narrow) {
         narrow = wanted;
         root.classList.toggle("narrow", narrow);
@@ -372,10 +375,7 @@
     }).observe(document.documentElement);
     document.fonts.addEventListener("loadingdone", arrange);
     return {
-      describe(boxMap) {
-        structure = describe(FORM, boxMap);
-        return structure;
-      },
+      structure,
       arrange,
       windowChanged,
       get narrow() {

@@ -16,9 +16,7 @@
 (function (app) {
   const board = document.getElementById("board");
   let rules = null;
-  let boxMap = null; // the rules' map of the boxes and symbols
-  let structure = null; // the board's structure for the narrow arrangement
-  let layout = null; // its arrangement in the browser's window
+  let layout = null; // the board's arrangement in the browser's window
   let record = null; // the learning platform's record, where one opened the page
   const voice = app.Voice.open();
   const readingAsked = /(?:^|[?&#;])voix=1(?:$|[&;#])/.test(location.search + location.hash);
@@ -53,7 +51,7 @@
 
   // What the boxes of a row hold, as typed, those shown one after the other.
   function rowText(row) {
-    return boxMap.boxes
+    return FORM.boardMap.boxes
       .filter((box) => box.row === row && shown.view.Visible(box.name))
       .map((box) => shown.view.Text(box.name))
       .join(" ");
@@ -115,6 +113,7 @@
     if (fresh) for (const c of FORM.controls) app.Controls.placeAsForm(c, controls.get(c.name), layout.narrow);
     for (const [name, e] of controls) bind(name, e);
     for (const e of controls.values()) if (e.tagName !== "INPUT") layout.watch(e);
+    for (const name of layout.structure.bubbleTexts) controls.get(name).classList.add("on-picture");
   }
 
   // The rules' window on the board, as when the program starts.
@@ -146,7 +145,6 @@
     // The reading mode from the start, where the pupil's link (algebrino.html?voix=1) or the
     // learning platform's launch data (voix=1) asks for it.
     if (readingAsked || record.readingMode) form.SetReadingMode(true);
-    for (const name of structure.bubbleTexts) controls.get(name).classList.add("on-picture");
   }
 
   function restart() {
@@ -215,11 +213,8 @@
   // The board at once, painted by the parser and arranged before the first frame; the rules'
   // WebAssembly compiled from the page itself once that frame is painted.
   function rulesReady() {
-    boxMap = rules.BoardMap();
-    structure = layout.describe(boxMap);
     record = app.LearningRecord.open();
     startRules();
-    document.documentElement.classList.add("ready");
     layout.arrange();
     board.removeAttribute("aria-busy");
     document.body.dataset.ready = "true";
@@ -237,6 +232,7 @@
   } else {
     layout = app.Arrangement.layOut(board, () => controls, app.Controls.placeAsForm);
     bindBoard(false);
+    document.documentElement.classList.add("arranged"); // (the page's style no longer lays it out)
     layout.arrange();
     focusFirst();
     performance.mark("board-shown"); // the board bound and arranged, before its first paint (bench/web.mjs)

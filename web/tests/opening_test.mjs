@@ -5,7 +5,10 @@
 // desktop's size and on a phone's screen:
 // - the board is in the page before any script runs: painted first, before the rules are ready,
 //   with its controls where the form puts them (the desktop) or one after the other (the phone,
-//   never the form's arrangement shrunk), and said busy to a screen reader until they are;
+//   never the form's arrangement shrunk) should the browser paint before its script has run, and
+//   said busy to a screen reader until they are; arranged by the script before its first paint,
+//   each control where it stays once the rules are ready (on the phone the narrow arrangement,
+//   not a flash of another);
 // - what a pupil does in the first frames, before the rules are ready ("Nouvelle consigne"
 //   pressed twice, F2, the level typed), at the keyboard through the browser's own input sent as
 //   the board appears, is held and carried out once each, in order, when they are: the board
@@ -40,8 +43,9 @@ const Screens = {
 };
 
 // A page opened slowed, its generator seeded, its announcements and first paint recorded, and
-// the moment of each press the pupil makes.
-async function opened(screen, slowdown = 6) {
+// the moment of each press the pupil makes; `placesShown`: each control's place as the script
+// has arranged the board before its first paint (window.__shownPlaces).
+async function opened(screen, slowdown = 6, placesShown = false) {
   const context = await browser.newContext({ ...Screens[screen], locale: "fr-FR" });
   const page = await context.newPage();
   const problems = [];
@@ -73,6 +77,26 @@ async function opened(screen, slowdown = 6) {
     }).observe({ type: "paint", buffered: true });
   });
   await page.addInitScript(watchAnnouncements);
+  if (placesShown)
+    await page.addInitScript(() => {
+      const mark = performance.mark.bind(performance);
+      performance.mark = (name, ...rest) => {
+        const entry = mark(name, ...rest);
+        if (name === "board-shown") window.__shownPlaces = window.__places();
+        return entry;
+      };
+    });
+  await page.addInitScript(() => {
+    window.__places = () => {
+      const places = {};
+      for (const e of document.querySelectorAll("#board > .control")) {
+        if (e.hidden) continue;
+        const r = e.getBoundingClientRect();
+        places[e.id] = [r.left, r.top, r.width, r.height];
+      }
+      return places;
+    };
+  });
   let there;
   const boardThere = new Promise((resolve) => (there = resolve));
   await page.exposeFunction("__boardThere", () => there());
@@ -86,7 +110,7 @@ async function firstFrame(screen) {
   const { context, page } = await opened(screen);
   await ready(page);
   const places = await page.evaluate(() => {
-    document.documentElement.classList.remove("ready", "narrow");
+    document.documentElement.classList.remove("arranged", "narrow");
     for (const e of [document.getElementById("board"), ...document.querySelectorAll("#board > *")]) e.removeAttribute("style");
     const places = {};
     let right = 0;
@@ -124,7 +148,22 @@ for (const screen of Object.keys(Screens)) {
     await context.close();
   }
 
-  // The first frame: the controls where the form puts them, or on a phone one after the other.
+  // The board as the script arranges it before its first paint: each control where it stays once
+  // the rules are ready (within a pixel: the fonts may come in between).
+  {
+    const { context, page } = await opened(screen, 6, true);
+    await ready(page);
+    await page.waitForTimeout(200);
+    const moved = await page.evaluate(() => {
+      const now = window.__places();
+      const shown = window.__shownPlaces;
+      return Object.keys({ ...now, ...shown }).filter((name) => !now[name] || !shown[name] || now[name].some((v, i) => Math.abs(v - shown[name][i]) > 1.5)).map((name) => [name, shown[name], now[name]]);
+    });
+    check(`${screen}: the first frame is the arrangement the board keeps once the rules are ready`, moved.length === 0, JSON.stringify(moved));
+    await context.close();
+  }
+
+  // Before the script: the controls where the form puts them, or on a phone one after the other.
   const first = await firstFrame(screen);
   const form = formControls().get("Button1").rect;
   if (screen === "desktop")
