@@ -78,9 +78,14 @@ Against the aims (the medians above):
 ${aims%$'\n'}
 
 What the page still does before its first paint that the saved board does not: the parser reads
-its scripts' text (the rules' WebAssembly among it, as base64), the window description's object
-is made, the board's script binds the 41 controls and arranges them (the scale that fits the
-window), and the fonts, pictures and style are the same as the saved board's.
+its scripts' text (the rules' script, WebAssembly inside, is only read there: it is compiled and
+run once the board is painted with its fonts), the window description's object is made (with
+the board's map), the board's script is compiled and binds the 41 controls and arranges them:
+the scale that fits the window, or on a screen smaller than the form the narrow arrangement,
+which measures the controls (one more layout of the page) so that the first frame is the one
+the board keeps. The fonts, pictures and style are the same as the saved board's. Both pages
+paint on the display's frames (every 4 to 8 ms here): a median moves by a frame from one run of
+the bench to the next.
 MD
 )
 bench/section.sh docs/performance.md <<<"$section"

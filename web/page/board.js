@@ -8,8 +8,8 @@
 // (typing.js), keys; a press that comes before the rules are ready is held, and carried out once
 // they are. The learning platform's record is fed with the rules' verdicts (learning_record.js);
 // reading aloud (voice.js); the rules warmed up (warm_up.js). FORM comes before this script in
-// the page, AlgebrinoRules after it, the files named before it in the same script, in the order
-// the page is made with (make_page.py).
+// the page, the rules' script (AlgebrinoRules, as text) after it, the files named before it in
+// the same script, in the order the page is made with (make_page.py).
 
 "use strict";
 
@@ -210,6 +210,15 @@
     document.body.dataset.ready = "unavailable";
   }
 
+  // The rules' script is in the page as text (#rules), so that the browser does not compile it
+  // before the board's first paint; it is run from there then, as the script of the page it is
+  // (the page's policy allows it by its hash).
+  function runRulesScript() {
+    const script = document.createElement("script");
+    script.textContent = document.getElementById("rules").textContent;
+    document.body.appendChild(script);
+  }
+
   // The board at once, painted by the parser and arranged before the first frame; the rules'
   // WebAssembly compiled from the page itself once that frame is painted.
   function rulesReady() {
@@ -236,10 +245,13 @@
     layout.arrange();
     focusFirst();
     performance.mark("board-shown"); // the board bound and arranged, before its first paint (bench/web.mjs)
-    // The rules once the board is painted (or, in a tab out of sight, which paints nothing, a
-    // moment later) and their script, after this one in the page, has been read.
+    // The rules once the board is painted with its fonts (or, in a tab out of sight, which
+    // paints nothing, a moment later) and their script, after this one in the page, has been
+    // read by the parser. The board's texts show once their fonts are ready: compiled before that
+    // frame, the rules would hold it back.
     const painted = new Promise((resolve) => {
-      requestAnimationFrame(() => setTimeout(resolve, 0));
+      const nextFrame = () => requestAnimationFrame(() => setTimeout(resolve, 0));
+      requestAnimationFrame(() => document.fonts.ready.then(nextFrame));
       setTimeout(resolve, 500);
     });
     const parsed = new Promise((resolve) => {
@@ -248,6 +260,7 @@
     });
     Promise.all([painted, parsed]).then(() => {
       try {
+        runRulesScript();
         AlgebrinoRules({
           onRuntimeInitialized() {
             rules = this;
