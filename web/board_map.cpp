@@ -27,7 +27,8 @@ int main(int argc, char** argv)
     for (int number = 1; number <= BoxTable::Count; ++number) {
         const BoxPlace& place = BoxMap[static_cast<std::size_t>(number)];
         json << (number > 1 ? "," : "") << "{\"name\":\"" << web::PageEdit::NameOf(number) << "\",\"row\":" << place.row
-             << ",\"product\":" << place.product << ",\"sign\":" << (place.term == BoxTerm::Sign ? "true" : "false") << "}";
+             << ",\"product\":" << place.product << ",\"sign\":" << (place.term == BoxTerm::Sign ? "true" : "false")
+             << "}";
     }
     json << "],\"symbols\":[";
     for (std::size_t i = 1; i < SymbolMap.size(); ++i)
