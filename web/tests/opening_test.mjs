@@ -6,7 +6,8 @@
 // - the board is in the page before any script runs: painted first, before the rules are ready,
 //   with its controls where the form puts them (the desktop) or one after the other (the phone,
 //   never the form's arrangement shrunk) should the browser paint before its script has run, and
-//   said busy to a screen reader until they are; arranged by the script before its first paint,
+//   said busy to a screen reader until they are, its largest text (the browser's largest
+//   contentful paint) painted before they are too; arranged by the script before its first paint,
 //   each control where it stays once the rules are ready (on the phone the narrow arrangement,
 //   not a flash of another);
 // - what a pupil does in the first frames, before the rules are ready ("Nouvelle consigne"
@@ -70,6 +71,10 @@ async function opened(screen, slowdown = 6, placesShown = false) {
       window.__boardThere();
     };
     document.addEventListener("focusin", bound, true);
+    window.__largestPaint = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.__largestPaint = Math.max(window.__largestPaint, entry.startTime);
+    }).observe({ type: "largest-contentful-paint", buffered: true });
     window.__firstPaint = null;
     new PerformanceObserver((list) => {
       const entry = list.getEntriesByName("first-contentful-paint")[0];
@@ -138,12 +143,16 @@ for (const screen of Object.keys(Screens)) {
   {
     const { context, page, problems } = await opened(screen);
     await ready(page);
+    await page.waitForTimeout(200); // (the largest paint is told a frame or two after it)
     const state = await page.evaluate(() => ({
       paint: window.__firstPaint.at,
+      largest: window.__largestPaint,
       shown: performance.getEntriesByName("board-shown")[0].startTime,
       boardReady: performance.getEntriesByName("board-ready")[0].startTime,
     }));
     check(`${screen}: the page paints its board before the rules are ready`, state.shown < state.paint && state.paint < state.boardReady, JSON.stringify(state));
+    // Its texts in their fonts too: the rules, compiled before that frame, would hold it back.
+    check(`${screen}: the board's largest text is painted before the rules are ready`, state.largest > 0 && state.largest < state.boardReady, JSON.stringify(state));
     check(`${screen}: nothing went wrong as it opened`, problems.length === 0, problems.join("; "));
     await context.close();
   }
