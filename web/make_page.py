@@ -176,7 +176,13 @@ def main():
     board_script = "\n".join((page / name).read_text(encoding="utf-8") for name in BOARD_SCRIPTS)
     markup, places = board_markup(controls, stacks, picture)
     form_size = "#board{width:%dpx;height:%dpx}" % (window["width"], window["height"])
-    style = faces + "\n" + (page / "board.css").read_text(encoding="utf-8") + "\n" + form_size + "\n" + places
+    # A window smaller than the form in either direction (the script's own test, arrangement.js).
+    unarranged = "@media (max-width: %dpx), (max-height: %dpx) {\n%s}" % (
+        window["width"] - 1,
+        window["height"] - 1,
+        (page / "unarranged.css").read_text(encoding="utf-8"),
+    )
+    style = "\n".join([faces, (page / "board.css").read_text(encoding="utf-8"), unarranged, form_size, places])
     scripts = {"FORM": form_script, "BOARD": board_script, "RULES": rules_script}
     write_page(args, "édition web", page / "algebrino.html.in", icon, style, licences, scripts, {"CONTROLS": markup})
 

@@ -9,7 +9,7 @@
 //     hooks: speak(text, asked), announce(text), showError(message), close(), narrow() (the
 //     narrow arrangement is the board's), settled() (a box shown has taken the focus)
 //   new rules.Window(shown.view, seed)
-//   shown.run(() => form.Button1Click())   a handler of the rules, on this view
+//   shown.run(() => form.Handle("Button1Click", "Button1"))   a handler of the rules, on this view
 //   shown.focusNow()                       the box waiting for the focus takes it now
 //   shown.dropFocus(unless)                no box takes the focus, unless it is `unless`
 
