@@ -24,7 +24,7 @@ import { pathToFileURL } from "node:url";
 const [modules, pageFile, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 11);
 const tests = path.join(path.dirname(new URL(import.meta.url).pathname), "..", "web", "tests", "browser.mjs");
-const { launch, loadPlaywright, FormSize } = await import(pathToFileURL(tests).href);
+const { launch, loadPlaywright, OpeningScreens: Screens } = await import(pathToFileURL(tests).href);
 const playwright = await loadPlaywright(modules);
 const browser = await launch(playwright);
 const scratch = mkdtempSync(path.join(os.tmpdir(), "algebrino-bench-"));
@@ -34,11 +34,6 @@ function summary(values) {
   const f = (v) => v.toFixed(1);
   return `${f(sorted[Math.floor(sorted.length / 2)])} (${f(sorted[0])}–${f(sorted[sorted.length - 1])})`;
 }
-
-const Screens = {
-  desktop: { viewport: FormSize },
-  phone: { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
-};
 
 async function newPage(screen, slowdown) {
   const context = await browser.newContext({ ...Screens[screen], locale: "fr-FR" });

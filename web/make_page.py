@@ -5,13 +5,13 @@
 """Makes the web edition's one self-contained page.
 
 Reads the window description (the controls' places, sizes, fonts, captions, names, tab order
-and events) and the board's map (the boxes' and symbols' rows, from web_board_map), subsets the window's fonts to what the board shows and writes them as WOFF2, and puts
-them, the owl's picture, the icon, the rules' script (WebAssembly inside), the page's own script
-and style into one HTML file whose Content-Security-Policy lets nothing be fetched.
+and events) and the board's map (the boxes' and symbols' rows, from web_board_map), subsets the
+window's fonts to what the board shows and writes them as WOFF2, and puts them, the owl's
+picture, the icon, the rules' script (WebAssembly inside), the page's own script and style into
+one HTML file whose Content-Security-Policy lets nothing be fetched.
 
     make_page.py --form window/form1.ui --rules algebrino_rules.js --board-map board_map.json \
-                 --source-dir . \
-                 --version 1.0.0 --source-archive algebrino-1.0.0-source.tar.gz \
+                 --source-dir . --version 1.0.0 --source-archive algebrino-1.0.0-source.tar.gz \
                  [--source-address URL] --output algebrino.html
 """
 

@@ -23,11 +23,12 @@ if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
   set(node_path "$ENV{NODE_PATH}:/usr/share/nodejs")
 endif()
 
+# The events of the window description (flow/form_events.h), read at build time.
+get_target_property(form_events_dir algebrino_flow ALGEBRINO_FORM_EVENTS_DIR)
+
 # A page's rules: the sources of the libraries named and the bindings, compiled to one script
 # with its WebAssembly inside, whose module is `name`. Their memory grows with what they are
 # given, so that no text of a box can abort them.
-# The events of the window description (flow/form_events.h) are read at build time.
-get_target_property(form_events_dir algebrino_flow ALGEBRINO_FORM_EVENTS_DIR)
 function(algebrino_rules_script output name bindings)
   set(sources ${bindings})
   foreach(library ${ARGN})

@@ -305,8 +305,9 @@
       // without laying the page out first (nothing scrolls yet). In a smaller one the page is laid
       // out anyway to measure the controls, and a phone's browser tells its window's size only
       // then (before, the page's first width, the form's).
-      const small = !laidOut && matchMedia(`(max-width: ${FORM.width - 1}px), (max-height: ${FORM.height - 1}px)`).matches;
-      const view = windowSize || (laidOut || small ? (windowSize = readWindowSize()) : { width: window.innerWidth, height: window.innerHeight });
+      if (!windowSize && (laidOut || matchMedia(`(max-width: ${FORM.width - 1}px), (max-height: ${FORM.height - 1}px)`).matches))
+        windowSize = readWindowSize();
+      const view = windowSize || { width: window.innerWidth, height: window.innerHeight };
       laidOut = true;
       const fit = Math.min(view.width / FORM.width, view.height / FORM.height);
       const zoom = browserZoom();

@@ -219,8 +219,7 @@
     document.body.appendChild(script);
   }
 
-  // The board at once, painted by the parser and arranged before the first frame; the rules'
-  // WebAssembly compiled from the page itself once that frame is painted.
+  // The rules there: their window on the board, what was pressed meanwhile carried out.
   function rulesReady() {
     record = app.LearningRecord.open();
     startRules();
@@ -239,6 +238,8 @@
         "Ouvrez cette page dans un autre navigateur, ou sans ce réglage.",
     );
   } else {
+    // The board at once, painted by the parser and arranged before the first frame; the rules'
+    // WebAssembly compiled from the page itself once that frame is painted.
     layout = app.Arrangement.layOut(board, () => controls, app.Controls.placeAsForm);
     bindBoard(false);
     document.documentElement.classList.add("arranged"); // (the page's style no longer lays it out)

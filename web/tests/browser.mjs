@@ -107,6 +107,13 @@ export function control(name) {
 // The board at the form's own size: one CSS pixel for one pixel of the form.
 export const FormSize = { width: 982, height: 593 };
 
+// Where the page's opening is measured and tested: the desktop's size, and a phone upright
+// (412 x 915, its device pixels, touch, a mobile viewport).
+export const OpeningScreens = {
+  desktop: { viewport: FormSize },
+  phone: { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+};
+
 // Every text the page's live regions receive, in order, as a screen reader is told of it: run in
 // the page, before its scripts or after.
 export function watchAnnouncements() {

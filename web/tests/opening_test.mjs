@@ -22,7 +22,7 @@
 //   node opening_test.mjs NODE_MODULES PAGE ORACLE
 
 import { pathToFileURL } from "node:url";
-import { check, endChecks, exerciseOf, FormSize, formControls, launch, loadPlaywright, seededRandom, watchAnnouncements } from "./browser.mjs";
+import { check, endChecks, exerciseOf, formControls, launch, loadPlaywright, OpeningScreens as Screens, seededRandom, watchAnnouncements } from "./browser.mjs";
 import { spawnSync } from "node:child_process";
 
 const [modules, pageFile, oracle] = process.argv.slice(2);
@@ -37,11 +37,6 @@ function modelStatement(...done) {
   const boards = spawnSync(oracle, { input, encoding: "utf8" }).stdout.trim().split("\n");
   return JSON.parse(boards[boards.length - 1]).statement;
 }
-
-const Screens = {
-  desktop: { viewport: FormSize },
-  phone: { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
-};
 
 // A page opened slowed, its generator seeded, its announcements and first paint recorded, and
 // the moment of each press the pupil makes; `placesShown`: each control's place as the script
