@@ -93,19 +93,24 @@ def board_markup(controls, stacks, picture):
 
 
 # The page's own script, one file a concern, each exporting one object into the namespace
-# Algebrino; in this order: what the board is made of, then the board that starts them.
+# Algebrino: the opening, in the head (opening.js); then in the page as text, run by it, what the
+# board is made of and the board that starts them, in this order (what binds and arranges it) ...
 BOARD_SCRIPTS = (
     "controls.js",  # the description's controls as elements
     "arrangement.js",  # their arrangement in the window, the narrow one included
-    "view.js",  # the view the rules call
-    "announcer.js",  # what is said to a screen reader
     "error_box.js",  # the program's error box
     "typing.js",  # what is typed into a box
     "gestures.js",  # a touch screen's double-tap and long press
+    "board.js",  # the board started
+)
+# ... and what the rules' window needs, in the page as text, run by the board once it is painted,
+# before the rules.
+LATER_SCRIPTS = (
+    "view.js",  # the view the rules call
+    "announcer.js",  # what is said to a screen reader
     "learning_record.js",  # a learning platform's record
     "voice.js",  # reading aloud
     "warm_up.js",  # the rules made ready before the first click
-    "board.js",  # the board started
 )
 
 # Where the owl stands in the picture (its viewBox units), for the narrow arrangement, which
@@ -165,15 +170,15 @@ def main():
         # The boxes' and symbols' rows (web/board_map.cpp), for the narrow arrangement.
         "boardMap": json.loads(Path(args.board_map).read_text(encoding="utf-8")),
     }
-    # The page's scripts run: the board is shown (board.css), where without them it says why.
-    form_script = (
-        'document.documentElement.classList.add("scripted");\n'
-        + "const FORM = "
-        + json.dumps(form, ensure_ascii=False, separators=(",", ":"))
-        + ";"
+    # The head's script, with the form's size (opening.js); the board's, with the description.
+    opening_script = "const FORM_SIZE = %s;\n%s" % (
+        json.dumps({"width": window["width"], "height": window["height"]}),
+        (page / "opening.js").read_text(encoding="utf-8"),
     )
+    form_script = "const FORM = " + json.dumps(form, ensure_ascii=False, separators=(",", ":")) + ";"
     rules_script = Path(args.rules).read_text(encoding="utf-8")
-    board_script = "\n".join((page / name).read_text(encoding="utf-8") for name in BOARD_SCRIPTS)
+    joined = lambda names: "\n".join((page / name).read_text(encoding="utf-8") for name in names)
+    board_script = form_script + "\n" + joined(BOARD_SCRIPTS)
     markup, places = board_markup(controls, stacks, picture)
     form_size = "#board{width:%dpx;height:%dpx}" % (window["width"], window["height"])
     # A window smaller than the form in either direction (the script's own test, arrangement.js).
@@ -183,7 +188,14 @@ def main():
         (page / "unarranged.css").read_text(encoding="utf-8"),
     )
     style = "\n".join([faces, (page / "board.css").read_text(encoding="utf-8"), unarranged, form_size, places])
-    scripts = {"FORM": form_script, "BOARD": board_script, "RULES": rules_script}
+    scripts = {
+        "OPENING": opening_script,
+        "BOARD": board_script,
+        # The board's script run once the board and it are parsed (opening.js).
+        "START": "Algebrino.Opening.runBoard();",
+        "LATER": joined(LATER_SCRIPTS),
+        "RULES": rules_script,
+    }
     write_page(args, "édition web", page / "algebrino.html.in", icon, style, licences, scripts, {"CONTROLS": markup})
 
 

@@ -278,10 +278,10 @@
   // zoom chosen earlier) takes that zoom for its 100 %, and grows from there.
   //
   // `controls()` is the board's map of name -> element, `placeAsForm(c, e, narrow)` puts a control
-  // back at its place in the form (or, narrow, readies it for the narrow arrangement). Arranged
-  // before the first paint, the board's first frame is already the one it keeps; before this
-  // script has run, a window too small for the form has the arrangement of the page's style
-  // (board.css).
+  // back at its place in the form (or, narrow, readies it for the narrow arrangement). The page's
+  // opening (opening.js) has given the board the first frame's scale already where the form
+  // fits; where it does not, it runs this before the first paint, and the board is not shown
+  // before it is arranged (unarranged.css).
   function layOut(board, controls, placeAsForm) {
     const byName = new Map(FORM.controls.map((c) => [c.name, c]));
     const structure = describe(FORM, FORM.boardMap);

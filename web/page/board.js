@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's board, started: the controls of the window description, written into the page,
-// bound (controls.js) and arranged (arrangement.js) before the first paint; then, once the
-// board is painted, the rules compiled and their window made on the controls' view (view.js).
-// What the pupil does is handed to the rules: clicks, taps and gestures (gestures.js), typing
+// The page's board, started by the opening (opening.js): the controls of the window
+// description, written into the page, arranged (arrangement.js; on a screen smaller than the
+// form before the first paint, else after it, the opening having scaled the board) and, once
+// that first frame is painted, bound to what they do (controls.js), what was pressed before
+// handed to them; then, once the board is painted with its fonts, the rest of the page's script
+// run (what the rules' window needs: its view, view.js, the live regions, the record, the voice,
+// the warm-up) and the rules compiled and their window made on the controls' view. What the
+// pupil does is handed to the rules: clicks, taps and gestures (gestures.js), typing
 // (typing.js), keys; a press that comes before the rules are ready is held, and carried out once
 // they are. The learning platform's record is fed with the rules' verdicts (learning_record.js);
-// reading aloud (voice.js); the rules warmed up (warm_up.js). FORM comes before this script in
-// the page, the rules' script (AlgebrinoRules, as text) after it, the files named before it in
-// the same script, in the order the page is made with (make_page.py).
+// reading aloud (voice.js); the rules warmed up (warm_up.js). FORM and the files named before
+// this one are in the same script; the rest of the page's script and the rules'
+// (AlgebrinoRules) come after it, as text, in the order the page is made with (make_page.py).
 
 "use strict";
 
@@ -18,7 +22,7 @@
   let rules = null;
   let layout = null; // the board's arrangement in the browser's window
   let record = null; // the learning platform's record, where one opened the page
-  const voice = app.Voice.open();
+  let voice = null; // the page's voice, once the rules are there
   const readingAsked = /(?:^|[?&#;])voix=1(?:$|[&;#])/.test(location.search + location.hash);
 
   // The board as the page opened it, kept to make it again ("Quitter" where the page cannot
@@ -113,6 +117,10 @@
     if (fresh) for (const c of FORM.controls) app.Controls.placeAsForm(c, controls.get(c.name), layout.narrow);
     for (const [name, e] of controls) bind(name, e);
     for (const e of controls.values()) if (e.tagName !== "INPUT") layout.watch(e);
+    markBubble();
+  }
+  // The bubble's texts, which the form lays over its picture, said so to the style.
+  function markBubble() {
     for (const name of layout.structure.bubbleTexts) controls.get(name).classList.add("on-picture");
   }
 
@@ -154,11 +162,9 @@
     focusFirst();
   }
 
-  // As in a window that opens, the first control in the tab order has the focus; and when the
-  // browser's window comes back with nothing of the board focused, it has it again.
-  function focusFirst() {
-    board.querySelector("button, input").focus();
-  }
+  // As in a window that opens, the first control in the tab order has the focus (opening.js);
+  // and when the browser's window comes back with nothing of the board focused, it has it again.
+  const focusFirst = app.Opening.focusFirst;
   // A pupil who goes elsewhere before a box takes the focus keeps the focus where they went; a
   // key pressed before goes into the box, as in the window, however fast it comes.
   document.addEventListener("pointerdown", () => shown && shown.dropFocus(), true);
@@ -210,18 +216,10 @@
     document.body.dataset.ready = "unavailable";
   }
 
-  // The rules' script is in the page as text (#rules), so that the browser does not compile it
-  // before the board's first paint; it is run from there then, as the script of the page it is
-  // (the page's policy allows it by its hash).
-  function runRulesScript() {
-    const script = document.createElement("script");
-    script.textContent = document.getElementById("rules").textContent;
-    document.body.appendChild(script);
-  }
-
   // The rules there: their window on the board, what was pressed meanwhile carried out.
   function rulesReady() {
     record = app.LearningRecord.open();
+    voice = app.Voice.open();
     startRules();
     layout.arrange();
     board.removeAttribute("aria-busy");
@@ -238,14 +236,19 @@
         "Ouvrez cette page dans un autre navigateur, ou sans ce réglage.",
     );
   } else {
-    // The board at once, painted by the parser and arranged before the first frame; the rules'
-    // WebAssembly compiled from the page itself once that frame is painted.
+    // The board painted by the parser, arranged (on a screen smaller than the form, before the
+    // first frame; else the opening has scaled it), and bound once that frame is painted; the
+    // rules' WebAssembly compiled from the page itself once it is painted with its fonts.
     layout = app.Arrangement.layOut(board, () => controls, app.Controls.placeAsForm);
-    bindBoard(false);
+    controls = app.Controls.adopt(board);
+    markBubble();
     document.documentElement.classList.add("arranged"); // (the page's style no longer lays it out)
     layout.arrange();
-    focusFirst();
-    performance.mark("board-shown"); // the board bound and arranged, before its first paint (bench/web.mjs)
+    app.Opening.afterFirstFrame(() => {
+      bindBoard(false);
+      app.Opening.bound(); // what was pressed before, handed to the board
+      performance.mark("board-bound");
+    });
     // The rules once the board is painted with its fonts (or, in a tab out of sight, which
     // paints nothing, a moment later) and their script, after this one in the page, has been
     // read by the parser. The board's texts show once their fonts are ready: compiled before that
@@ -261,7 +264,9 @@
     });
     Promise.all([painted, parsed]).then(() => {
       try {
-        runRulesScript();
+        // (In the page as text, so that the browser does not compile them before the first paint.)
+        app.Opening.run("later");
+        app.Opening.run("rules");
         AlgebrinoRules({
           onRuntimeInitialized() {
             rules = this;

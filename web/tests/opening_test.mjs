@@ -4,19 +4,21 @@
 // The page's opening in Chromium, its processor slowed six times as a low-end phone's, at the
 // desktop's size and on a phone's screen:
 // - the board is in the page before any script runs: painted first, before the rules are ready,
-//   with its controls where the form puts them (the desktop) or one after the other (the phone,
-//   never the form's arrangement shrunk) should the browser paint before its script has run, and
-//   said busy to a screen reader until they are, its largest text (the browser's largest
-//   contentful paint) painted before they are too; arranged by the script before its first paint,
-//   each control where it stays once the rules are ready (on the phone the narrow arrangement,
-//   not a flash of another);
+//   with its controls where the form puts them (the desktop), or not shown at all (the phone,
+//   never another arrangement that would move) should the browser paint before the board's
+//   script has run, and said busy to a screen reader until they are, its largest text (the
+//   browser's largest contentful paint) painted before they are too; the first frame that shows
+//   it has each control where it stays once the rules are ready (on the phone the narrow
+//   arrangement, not a flash of another);
 // - what a pupil does in the first frames, before the rules are ready ("Nouvelle consigne"
 //   pressed twice, F2, the level typed), at the keyboard through the browser's own input sent as
 //   the board appears, is held and carried out once each, in order, when they are: the board
 //   shows the reference model's statement after the same actions, said when drawn and said
 //   again, nothing lost. The processor is slowed twenty times there, so that the test's
 //   presses, a round trip each, land before the rules are ready; a machine fast enough to have
-//   them ready first is given eight openings, one of which must see both presses held.
+//   them ready first is given eight openings, one of which must see both presses held. At the
+//   desktop's size, where the board's script runs once the first frame is painted, one of them
+//   must see the first press come before the board was bound too.
 // - a press after the rules are ready is carried out at once, as ever.
 //
 //   node opening_test.mjs NODE_MODULES PAGE ORACLE
@@ -39,8 +41,8 @@ function modelStatement(...done) {
 }
 
 // A page opened slowed, its generator seeded, its announcements and first paint recorded, and
-// the moment of each press the pupil makes; `placesShown`: each control's place as the script
-// has arranged the board before its first paint (window.__shownPlaces).
+// the moment of each press the pupil makes; `placesShown`: each control's place in the first
+// frame that shows the board (window.__shownPlaces), read as the frame is made.
 async function opened(screen, slowdown = 6, placesShown = false) {
   const context = await browser.newContext({ ...Screens[screen], locale: "fr-FR" });
   const page = await context.newPage();
@@ -55,7 +57,7 @@ async function opened(screen, slowdown = 6, placesShown = false) {
     for (const type of ["click", "keydown", "input"])
       document.addEventListener(
         type,
-        (event) => window.__pressed.push({ type, on: event.target.id || event.target.tagName, at: performance.now(), ready: document.body.dataset.ready === "true" }),
+        (event) => event.isTrusted && window.__pressed.push({ type, on: event.target.id || event.target.tagName, at: performance.now(), ready: document.body.dataset.ready === "true" }),
         true,
       );
     // The test is told as soon as the board's script has bound its controls and given the first
@@ -79,12 +81,12 @@ async function opened(screen, slowdown = 6, placesShown = false) {
   await page.addInitScript(watchAnnouncements);
   if (placesShown)
     await page.addInitScript(() => {
-      const mark = performance.mark.bind(performance);
-      performance.mark = (name, ...rest) => {
-        const entry = mark(name, ...rest);
-        if (name === "board-shown") window.__shownPlaces = window.__places();
-        return entry;
+      const frame = () => {
+        const board = document.getElementById("board");
+        if (board && document.getElementById("Button1") && getComputedStyle(board).visibility !== "hidden") window.__shownPlaces = window.__places();
+        else requestAnimationFrame(frame);
       };
+      requestAnimationFrame(frame);
     });
   await page.addInitScript(() => {
     window.__places = () => {
@@ -104,8 +106,9 @@ async function opened(screen, slowdown = 6, placesShown = false) {
   return { context, page, problems, boardThere };
 }
 
-// Where the first frame shows the controls, before any script arranges them (the page's style
-// alone): [left, top, centre x, centre y] of each control, and the right of the rightmost.
+// Where the first frame shows the controls, before the board's script arranges them (the page's
+// style alone, and the scale the opening gives it): [left, top, centre x, centre y] of each
+// control, the right of the rightmost, and whether the board is shown at all.
 async function firstFrame(screen) {
   const { context, page } = await opened(screen);
   await ready(page);
@@ -120,7 +123,7 @@ async function firstFrame(screen) {
       places[e.id] = [r.left, r.top, r.left + r.width / 2, r.top + r.height / 2];
       right = Math.max(right, r.right);
     }
-    return { places, right, width: document.documentElement.clientWidth };
+    return { places, right, width: document.documentElement.clientWidth, shown: getComputedStyle(document.getElementById("board")).visibility !== "hidden" };
   });
   await context.close();
   return places;
@@ -142,32 +145,31 @@ for (const screen of Object.keys(Screens)) {
     const state = await page.evaluate(() => ({
       paint: window.__firstPaint.at,
       largest: window.__largestPaint,
-      shown: performance.getEntriesByName("board-shown")[0].startTime,
       boardReady: performance.getEntriesByName("board-ready")[0].startTime,
     }));
-    check(`${screen}: the page paints its board before the rules are ready`, state.shown < state.paint && state.paint < state.boardReady, JSON.stringify(state));
+    check(`${screen}: the page paints its board before the rules are ready`, state.paint < state.boardReady, JSON.stringify(state));
     // Its texts in their fonts too: the rules, compiled before that frame, would hold it back.
     check(`${screen}: the board's largest text is painted before the rules are ready`, state.largest > 0 && state.largest < state.boardReady, JSON.stringify(state));
     check(`${screen}: nothing went wrong as it opened`, problems.length === 0, problems.join("; "));
     await context.close();
   }
 
-  // The board as the script arranges it before its first paint: each control where it stays once
-  // the rules are ready (within a pixel: the fonts may come in between).
+  // The board in the first frame that shows it: each control where it stays once the rules are
+  // ready (within a pixel: the fonts may come in between).
   {
     const { context, page } = await opened(screen, 6, true);
     await ready(page);
     await page.waitForTimeout(200);
     const moved = await page.evaluate(() => {
       const now = window.__places();
-      const shown = window.__shownPlaces;
+      const shown = window.__shownPlaces || {};
       return Object.keys({ ...now, ...shown }).filter((name) => !now[name] || !shown[name] || now[name].some((v, i) => Math.abs(v - shown[name][i]) > 1.5)).map((name) => [name, shown[name], now[name]]);
     });
     check(`${screen}: the first frame is the arrangement the board keeps once the rules are ready`, moved.length === 0, JSON.stringify(moved));
     await context.close();
   }
 
-  // Before the script: the controls where the form puts them, or on a phone one after the other.
+  // Before the board's script: the controls where the form puts them, or on a phone nothing.
   const first = await firstFrame(screen);
   const form = formControls().get("Button1").rect;
   if (screen === "desktop")
@@ -176,11 +178,12 @@ for (const screen of Object.keys(Screens)) {
       Math.abs(first.places.Button1[0] - form[0]) < 1 && Math.abs(first.places.Button1[1] - form[1]) < 1,
       JSON.stringify(first.places.Button1),
     );
-  else check("phone: in the first frames the controls stand one after the other, within the screen's width", first.right <= first.width + 0.5, JSON.stringify(first));
+  else check("phone: in the first frames, before its script has arranged it, the board is not shown", !first.shown, JSON.stringify(first));
 
   // A pupil at the first frames, the rules not ready yet: presses sent as the board appears.
   let held = false;
-  for (let attempt = 0; attempt < Openings && !held; ++attempt) {
+  let beforeBound = false; // a press came before the board's script had bound it
+  for (let attempt = 0; attempt < Openings && !(held && (beforeBound || screen !== "desktop")); ++attempt) {
   const { context, page, problems, boardThere } = await opened(screen, HeldSlowdown);
   await boardThere;
   // At the keyboard, from the control the board gives the focus as it opens ("Nouvelle
@@ -202,6 +205,7 @@ for (const screen of Object.keys(Screens)) {
     continue;
   }
   held = true;
+  if (clicks[0].at < (await page.evaluate(() => performance.getEntriesByName("board-bound")[0].startTime))) beforeBound = true;
   await page.waitForFunction(() => document.getElementById("consigne").textContent !== "", null, { timeout: 30000 }).catch(() => {});
   await page.waitForTimeout(500);
   const statement = await page.textContent("#consigne");
@@ -232,6 +236,7 @@ for (const screen of Object.keys(Screens)) {
   await context.close();
   }
   check(`${screen}: presses made before the rules were ready were held (in one of ${Openings} openings)`, held);
+  if (screen === "desktop") check(`desktop: a press made before the board was bound was handed to it (in one of ${Openings} openings)`, beforeBound);
 }
 
 await browser.close();

@@ -12,7 +12,7 @@ import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
 import { existsSync, mkdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
-import { announcedSince, check, control, endChecks, focusedOn, formControls, FormSize, launch, loadPlaywright, openPage, readBoard, spoken } from "./browser.mjs";
+import { announcedSince, check, control, endChecks, focusedOn, formControls, FormSize, launch, loadPlaywright, OpeningScreens, openPage, readBoard, spoken } from "./browser.mjs";
 
 const [modules, pageFile, formFile, outputDir, windowScreenshots] = process.argv.slice(2);
 mkdirSync(outputDir, { recursive: true });
@@ -317,20 +317,24 @@ for (const viewport of [
 }
 {
   const jitless = await launch(playwright, ["--js-flags=--jitless"]);
-  const context = await jitless.newContext({ viewport: FormSize });
-  const page = await context.newPage();
-  const problems = [];
-  page.on("pageerror", (error) => problems.push(error.message));
-  page.on("console", (message) => problems.push(message.text()));
-  await page.goto("file://" + path.resolve(pageFile));
-  await page.waitForSelector("body[data-ready=unavailable]", { state: "attached", timeout: 5000 }).catch(() => {});
-  const said = await page.locator("p.unavailable").innerText().catch(() => "");
-  const wasm = await page.evaluate(() => typeof WebAssembly);
-  check(
-    "without WebAssembly the page says it needs it, and nothing else",
-    wasm === "undefined" && said.includes("il a besoin de WebAssembly") && (await page.isVisible("p.unavailable")) && problems.length === 0,
-    JSON.stringify([wasm, said, ...problems]),
-  );
+  // (On a phone, the board is shown only once arranged, which it is not then.)
+  for (const [screen, options] of Object.entries(OpeningScreens)) {
+    const context = await jitless.newContext(options);
+    const page = await context.newPage();
+    const problems = [];
+    page.on("pageerror", (error) => problems.push(error.message));
+    page.on("console", (message) => problems.push(message.text()));
+    await page.goto("file://" + path.resolve(pageFile));
+    await page.waitForSelector("body[data-ready=unavailable]", { state: "attached", timeout: 5000 }).catch(() => {});
+    const said = await page.locator("p.unavailable").innerText().catch(() => "");
+    const wasm = await page.evaluate(() => typeof WebAssembly);
+    check(
+      `${screen}: without WebAssembly the page says it needs it, and nothing else`,
+      wasm === "undefined" && said.includes("il a besoin de WebAssembly") && (await page.isVisible("p.unavailable")) && problems.length === 0,
+      JSON.stringify([wasm, said, ...problems]),
+    );
+    await context.close();
+  }
   await jitless.close();
 }
 
