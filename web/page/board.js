@@ -27,7 +27,9 @@
 
   // The board as the page opened it, kept to make it again ("Quitter" where the page cannot
   // close) and for the warm-up's board that nobody sees.
+  // (What the pupil typed before this script ran is not kept: each box as the page has it.)
   const pristine = board.cloneNode(true);
+  for (const e of pristine.querySelectorAll("input")) e.value = e.defaultValue;
   let form = null; // the rules' window
   let controls = new Map(); // name -> element
   let shown = null; // the view of the controls shown
@@ -247,7 +249,7 @@
     app.Opening.afterFirstFrame(() => {
       bindBoard(false);
       app.Opening.bound(); // what was pressed before, handed to the board
-      performance.mark("board-bound");
+      performance.mark("board-bound"); // (web/tests/opening_test.mjs)
     });
     // The rules once the board is painted with its fonts (or, in a tab out of sight, which
     // paints nothing, a moment later) and their script, after this one in the page, has been

@@ -84,7 +84,6 @@
   function runBoard() {
     if (small) run("board-script");
     focusFirst();
-    performance.mark("board-shown"); // the board as its first frame shows it (bench/web.mjs)
     if (!small) afterFirstFrame(() => run("board-script"));
   }
 

@@ -19,7 +19,8 @@
 //   them ready first is given eight openings, one of which must see both presses held. At the
 //   desktop's size, where the board's script runs once the first frame is painted, one of them
 //   must see the first press come before the board was bound too.
-// - a press after the rules are ready is carried out at once, as ever.
+// - a press after the rules are ready is carried out at once, as ever; "Quitter" then gives the
+//   board as the page opened it.
 //
 //   node opening_test.mjs NODE_MODULES PAGE ORACLE
 
@@ -232,6 +233,13 @@ for (const screen of Object.keys(Screens)) {
   else await page.click("#Button1");
   await page.waitForFunction((before) => document.getElementById("consigne").textContent !== before, statement, { timeout: 5000 }).catch(() => {});
   check(`${screen}: a press once the rules are ready is carried out`, (await page.textContent("#consigne")) !== statement);
+  // "Quitter", where the page cannot close: the board as the page opened it, whatever was typed
+  // before its script ran.
+  if (screen === "phone") await page.tap("#Button4");
+  else await page.click("#Button4");
+  await page.waitForFunction(() => document.getElementById("consigne").textContent === "", null, { timeout: 5000 }).catch(() => {});
+  const after = await page.evaluate(() => [document.getElementById("ComboBox1").value, document.getElementById("consigne").textContent]);
+  check(`${screen}: "Quitter" gives the board as the page opened it`, after[0] === "1" && after[1] === "", JSON.stringify(after));
   check(`${screen}: nothing went wrong`, problems.length === 0, problems.join("; "));
   await context.close();
   }
