@@ -164,7 +164,9 @@ for (const screen of Object.keys(Screens)) {
     const moved = await page.evaluate(() => {
       const now = window.__places();
       const shown = window.__shownPlaces || {};
-      return Object.keys({ ...now, ...shown }).filter((name) => !now[name] || !shown[name] || now[name].some((v, i) => Math.abs(v - shown[name][i]) > 1.5)).map((name) => [name, shown[name], now[name]]);
+      // (Each control the first frame shows: the parser may have painted a part of the board.)
+      if (!shown.Button1) return [["the first frame's board", shown]];
+      return Object.keys(shown).filter((name) => !now[name] || now[name].some((v, i) => Math.abs(v - shown[name][i]) > 1.5)).map((name) => [name, shown[name], now[name]]);
     });
     check(`${screen}: the first frame is the arrangement the board keeps once the rules are ready`, moved.length === 0, JSON.stringify(moved));
     await context.close();
