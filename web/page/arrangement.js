@@ -305,7 +305,7 @@
       // without laying the page out first (nothing scrolls yet). In a smaller one the page is laid
       // out anyway to measure the controls, and a phone's browser tells its window's size only
       // then (before, the page's first width, the form's).
-      if (!windowSize && (laidOut || matchMedia(`(max-width: ${FORM.width - 1}px), (max-height: ${FORM.height - 1}px)`).matches))
+      if (!windowSize && (laidOut || matchMedia(app.Opening.smallWindow).matches))
         windowSize = readWindowSize();
       const view = windowSize || { width: window.innerWidth, height: window.innerHeight };
       laidOut = true;

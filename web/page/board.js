@@ -110,20 +110,20 @@
     }
   }
 
-  // The board's controls bound to what they do: those the page opened with, or a new copy of
-  // them (fresh, as when the program starts).
-  function bindBoard(fresh) {
-    layout.unwatchAll();
+  // The board's controls: those the page opened with, or a new copy of them (fresh, as when the
+  // program starts); the bubble's texts, which the form lays over its picture, said so to the
+  // style.
+  function adoptBoard(fresh) {
     if (fresh) board.replaceChildren(...pristine.cloneNode(true).childNodes);
     controls = app.Controls.adopt(board);
     if (fresh) for (const c of FORM.controls) app.Controls.placeAsForm(c, controls.get(c.name), layout.narrow);
+    for (const name of layout.structure.bubbleTexts) controls.get(name).classList.add("on-picture");
+  }
+  // The board's controls bound to what they do.
+  function bindControls() {
+    layout.unwatchAll();
     for (const [name, e] of controls) bind(name, e);
     for (const e of controls.values()) if (e.tagName !== "INPUT") layout.watch(e);
-    markBubble();
-  }
-  // The bubble's texts, which the form lays over its picture, said so to the style.
-  function markBubble() {
-    for (const name of layout.structure.bubbleTexts) controls.get(name).classList.add("on-picture");
   }
 
   // The rules' window on the board, as when the program starts.
@@ -158,7 +158,8 @@
   }
 
   function restart() {
-    bindBoard(true);
+    adoptBoard(true);
+    bindControls();
     startRules();
     layout.arrange();
     focusFirst();
@@ -242,12 +243,11 @@
     // first frame; else the opening has scaled it), and bound once that frame is painted; the
     // rules' WebAssembly compiled from the page itself once it is painted with its fonts.
     layout = app.Arrangement.layOut(board, () => controls, app.Controls.placeAsForm);
-    controls = app.Controls.adopt(board);
-    markBubble();
+    adoptBoard(false);
     document.documentElement.classList.add("arranged"); // (the page's style no longer lays it out)
     layout.arrange();
     app.Opening.afterFirstFrame(() => {
-      bindBoard(false);
+      bindControls();
       app.Opening.bound(); // what was pressed before, handed to the board
       performance.mark("board-bound"); // (web/tests/opening_test.mjs)
     });
@@ -256,8 +256,7 @@
     // read by the parser. The board's texts show once their fonts are ready: compiled before that
     // frame, the rules would hold it back.
     const painted = new Promise((resolve) => {
-      const nextFrame = () => requestAnimationFrame(() => setTimeout(resolve, 0));
-      requestAnimationFrame(() => document.fonts.ready.then(nextFrame));
+      app.Opening.afterFirstFrame(() => document.fonts.ready.then(() => requestAnimationFrame(() => setTimeout(resolve, 0))));
       setTimeout(resolve, 500);
     });
     const parsed = new Promise((resolve) => {

@@ -12,6 +12,7 @@
 // is.
 //
 //   FORM_SIZE                      the form's width and height, before this script in the page
+//   Algebrino.Opening.smallWindow  the media query of a window smaller than the form
 //   Algebrino.Opening.runBoard()   the board's script run, now or after the first frame (the
 //                                  page calls it once the board and its script are parsed)
 //   Algebrino.Opening.afterFirstFrame(act)
@@ -29,7 +30,8 @@
   root.classList.add("scripted"); // the board is shown (board.css), where without scripts it says why
 
   // A window smaller than the form in either direction: the narrow arrangement's (arrangement.js).
-  const small = matchMedia(`(max-width: ${FORM_SIZE.width - 1}px), (max-height: ${FORM_SIZE.height - 1}px)`).matches;
+  const smallWindow = `(max-width: ${FORM_SIZE.width - 1}px), (max-height: ${FORM_SIZE.height - 1}px)`;
+  const small = matchMedia(smallWindow).matches;
   // Else the form's arrangement scaled to fill the window: as the page opens, its window's size
   // is the browser's (nothing scrolls) and the browser's zoom is the page's 100 %.
   if (!small) root.style.setProperty("--board-scale", String(Math.min(innerWidth / FORM_SIZE.width, innerHeight / FORM_SIZE.height)));
@@ -87,5 +89,5 @@
     if (!small) afterFirstFrame(() => run("board-script"));
   }
 
-  app.Opening = { runBoard, afterFirstFrame, bound, run, focusFirst };
+  app.Opening = { smallWindow, runBoard, afterFirstFrame, bound, run, focusFirst };
 })((window.Algebrino = window.Algebrino || {}));
