@@ -61,14 +61,13 @@ beside the same board saved as a page without scripts to its DOMContentLoaded; b
 first paint, and to their largest contentful paint; "Valider" on a full two-product row (ten
 boxes judged, pink, the owl's message) beside a click on a button that does nothing. The board
 is in the page's markup, with each control's place and font in its style: the parser paints it.
-Where the form fits the window, the head's one small script gives it its scale, and the board's
-script binds and arranges it once it is painted; on a screen smaller than the form, the board's
-script lays the narrow arrangement out before that paint (the board is not shown before), and
-binds it after. The rules' WebAssembly is compiled once the board is painted with its fonts (a
-press meanwhile is kept, and carried out when they are ready). The
-clicks come once the page, idle after its first paint, has had its rules' WebAssembly compiled
-(an unseen board of the rules plays a row at each level), as a pupil's first click comes after
-that moment.
+Where the form fits the window, the head's one small script gives it its scale; on a screen
+smaller than the form, it says the page narrow, and the page's style lays the narrow arrangement
+out for that paint. The board's script binds and arranges the board once it is painted. The
+rules' WebAssembly is compiled once the board is painted with its fonts (a press meanwhile is
+kept, and carried out when they are ready). The clicks come once the page, idle after its first
+paint, has had its rules' WebAssembly compiled (an unseen board of the rules plays a row at each
+level), as a pupil's first click comes after that moment.
 
 | where | opened to the board ready | floor: the saved board | the page to its first paint | floor: the saved board to its first paint | the page to its largest contentful paint | floor: the saved board's | "Nouvelle consigne" to the statement drawn | "Valider" to the repainted frame | floor: a click that does nothing |
 |---|---|---|---|---|---|---|---|---|---|
@@ -82,13 +81,11 @@ ${aims%$'\n'}
 
 What the page still does before its first paint that the saved board does not: the parser reads
 its scripts' text (the board's and the rules' are only read there: they are run once the board
-is painted), and the head's script sets the board's scale and gives the first control the focus.
-On a screen smaller than the form it does more: the board's script, with the window
-description's object, is compiled and run, and lays the narrow arrangement out, which measures
-the controls (one more layout of the page), so that the first frame is the one the board keeps;
-that is what the phone's figures pay over their floor. The fonts, pictures and style are the
-same as the saved board's. Both pages paint on the display's frames (every 4 to 8 ms here): a
-median moves by a frame from one run of the bench to the next.
+is painted), and the head's script sets the board's scale, or says the page narrow, and gives
+the first control the focus. The fonts, pictures and style are the same as the saved board's
+(on a phone, the saved board is the narrow arrangement as the script has placed it, the page's
+first frame that same arrangement laid out by its style). Both pages paint on the display's
+frames (every 4 to 8 ms here): a median moves by a frame from one run of the bench to the next.
 MD
 )
 bench/section.sh docs/performance.md <<<"$section"

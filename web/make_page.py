@@ -20,22 +20,34 @@ import json
 import re
 from pathlib import Path
 
+import narrow_arrangement
 from page_parts import data_uri, fail, font_faces, page_arguments, read_form, write_page
 
 # The longest text a box takes: more than any answer needs; a longer paste is cut.
 MAX_LENGTH = 60
 
 
-def board_markup(controls, stacks, picture):
+def board_markup(controls, stacks, picture, pairs, line_ends):
     """The board as the page opens it, written into the page so that the parser paints it before
     any script runs: each control of the description as an element, in the description's order
     (the tab order), with its names, caption and state; and a style rule of each one's place,
     size and font in the form (the page's policy allows no style attribute). The page's script
-    binds to these elements and arranges them."""
+    binds to these elements and arranges them. For the narrow arrangement's first frame
+    (narrow_arrangement.first_frame): a label the arrangement keeps with the control it names is
+    written just before it, the two in a box of their own that the form's arrangement does not
+    see (`pairs`, label -> control), and the board ends with its line ends (`line_ends`)."""
     attr = lambda name, value: ' %s="%s"' % (name, html.escape(str(value), quote=True))
     text = lambda value: html.escape(value, quote=False)
-    parts, rules = [], []
+    by_name = {c["name"]: c for c in controls}
+    for label, named in pairs.items():
+        # Written elsewhere in the page, the label is drawn over or under what comes between:
+        # nothing there may overlap it.
+        first, last = sorted((controls.index(by_name[label]), controls.index(by_name[named])))
+        if any(overlap(by_name[label], c) for c in controls[first + 1 : last]):
+            fail("%s cannot be written with %s: the order of what the window draws would change" % (label, named))
+    elements, rules = {}, []
     for c in controls:
+        parts = elements.setdefault(c["name"], [])
         common = attr("id", c["name"]) + attr("data-top", c["top"])
         if c["accessibleDescription"]:
             common += attr("aria-description", c["accessibleDescription"])
@@ -89,7 +101,23 @@ def board_markup(controls, stacks, picture):
                 % ("italic " if "italic" in style else "", "bold " if "bold" in style else "", f["pixelHeight"], stacks[f["family"]])
             )
         rules.append("#%s{%s}" % (c["name"], ";".join(place)))
+    parts = []
+    for c in controls:
+        if c["name"] in pairs:
+            continue  # with the control it names
+        label = next((l for l, named in pairs.items() if named == c["name"]), None)
+        if label:
+            # (The control's list before the box, which holds only the two.)
+            inner = elements[c["name"]]
+            parts += inner[:-1] + ['<span class="unit" id="unit-%s">' % c["name"]] + elements[label] + inner[-1:] + ["</span>"]
+        else:
+            parts += elements[c["name"]]
+    parts += ['<span class="line-end" id="line-end-%d"></span>' % (n + 1) for n in range(line_ends)]
     return "".join(parts), "\n".join(rules)
+
+
+def overlap(a, b):
+    return a["left"] < b["left"] + b["width"] and b["left"] < a["left"] + a["width"] and a["top"] < b["top"] + b["height"] and b["top"] < a["top"] + a["height"]
 
 
 # The page's own script, one file a concern, each exporting one object into the namespace
@@ -162,13 +190,22 @@ def main():
     owl = owl_alone(picture_svg, window_picture_width(controls))
     icon = data_uri("image/png", (source / "window/icons/window-64.png").read_bytes())
 
+    board_map = json.loads(Path(args.board_map).read_text(encoding="utf-8"))
+    try:
+        structure = narrow_arrangement.describe(controls, board_map)
+        first_frame, pairs, line_ends = narrow_arrangement.first_frame(controls, structure)
+    except ValueError as error:
+        fail("the narrow arrangement: %s" % error)
     form = {
         "width": window["width"],
         "height": window["height"],
         "owl": owl,
         "controls": controls,
-        # The boxes' and symbols' rows (web/board_map.cpp), for the narrow arrangement.
-        "boardMap": json.loads(Path(args.board_map).read_text(encoding="utf-8")),
+        # The boxes' and symbols' rows (web/board_map.cpp).
+        "boardMap": board_map,
+        # The narrow arrangement's structure and sizes (narrow_arrangement.py).
+        "structure": structure,
+        "narrowSizes": narrow_arrangement.SIZES,
     }
     # The head's script, with the form's size (opening.js); the board's, with the description.
     opening_script = "const FORM_SIZE = %s;\n%s" % (
@@ -179,15 +216,21 @@ def main():
     rules_script = Path(args.rules).read_text(encoding="utf-8")
     joined = lambda names: "\n".join((page / name).read_text(encoding="utf-8") for name in names)
     board_script = form_script + "\n" + joined(BOARD_SCRIPTS)
-    markup, places = board_markup(controls, stacks, picture)
+    markup, places = board_markup(controls, stacks, picture, pairs, line_ends)
     form_size = "#board{width:%dpx;height:%dpx}" % (window["width"], window["height"])
-    # A window smaller than the form in either direction (the script's own test, arrangement.js).
-    unarranged = "@media (max-width: %dpx), (max-height: %dpx) {\n%s}" % (
+    # On a screen smaller than the form in either direction (the page's own test, opening.js), the
+    # narrow arrangement's first frame (unarranged.css), with the arrangement's sizes.
+    sizes = narrow_arrangement.SIZES
+    unarranged = "@media (max-width: %dpx), (max-height: %dpx) {\nhtml{--margin:%dpx;--gap:%dpx;--line-gap:%dpx}\n%s\n%s}" % (
         window["width"] - 1,
         window["height"] - 1,
+        sizes["margin"],
+        sizes["gap"],
+        sizes["lineGap"],
         (page / "unarranged.css").read_text(encoding="utf-8"),
+        "\n".join(first_frame),
     )
-    style = "\n".join([faces, (page / "board.css").read_text(encoding="utf-8"), unarranged, form_size, places])
+    style = "\n".join([faces, (page / "board.css").read_text(encoding="utf-8"), form_size, places, unarranged])
     scripts = {
         "OPENING": opening_script,
         "BOARD": board_script,

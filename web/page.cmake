@@ -86,7 +86,7 @@ add_custom_command(
   COMMAND ${ALGEBRINO_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/make_page.py --form ${PROJECT_SOURCE_DIR}/window/form1.ui
           --rules ${rules} --board-map ${board_map} --source-dir ${PROJECT_SOURCE_DIR} --version ${PROJECT_VERSION}
           --source-archive ${source_archive_name} --source-address "${ALGEBRINO_HOMEPAGE}" --output ${page}
-  DEPENDS ${rules} ${board_map} make_page.py page_parts.py ${page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
+  DEPENDS ${rules} ${board_map} make_page.py page_parts.py narrow_arrangement.py ${page_files} ${PROJECT_SOURCE_DIR}/window/form1.ui
           ${PROJECT_SOURCE_DIR}/window/pictures/bubble.svg ${PROJECT_SOURCE_DIR}/window/icons/window-64.png
           ${font_files}
   COMMENT "Making the page algebrino.html"

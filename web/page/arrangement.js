@@ -6,127 +6,25 @@
 // than in the window, the narrow arrangement: the same controls at the form's own text sizes,
 // one band under the other (the buttons and the level box, the statement, each row of boxes, the
 // owl and its bubble), each row wrapping by product, then by term, never between a box and its
-// symbols. When it applies, each control's size in it and each one's place are here. Everything
-// is derived from the window description and the board's map of boxes and symbols (FORM,
-// FORM.boardMap); the order of the controls in the page, and so the reading and tab order, is
-// not touched.
+// symbols. When it applies, each control's size in it and each one's place are here, from the
+// board's structure (FORM.structure: its bands, its rows as products, terms and clusters, what
+// follows a row, the bubble; web/narrow_arrangement.py reads it from the window description and
+// the board's map when the page is made). The order of the controls in the page, and so the
+// reading and tab order, is not touched.
 //
-//   const structure = Algebrino.Arrangement.describe(FORM, FORM.boardMap);
 //   const layout = Algebrino.Arrangement.layOut(board, controls, placeAsForm);
 //   layout.arrange()          after any change of the board; layout.narrow: which one it is;
-//                             layout.structure: the board's structure (describe)
+//                             layout.structure: the board's structure (FORM.structure)
 //   layout.windowChanged()    the window's size or zoom may have changed
 //   layout.watch(e)           a control whose text may grow (the fonts, the pupil's text spacing)
 
 "use strict";
 
 (function (app) {
-  const Sizes = {
-    margin: 8, // around the board
-    gap: 6, // between two controls of a line
-    lineGap: 8, // between the lines of a band
-    bandGap: 16, // between two bands
-    target: 44, // the least width and height of what a finger presses
-  };
-
-  // The board's structure, read once from the window description and the box map.
-  function describe(form, map) {
-    const byName = new Map(form.controls.map((c) => [c.name, c]));
-    const boxes = new Map(map.boxes.map((b) => [b.name, b]));
-    const symbolRows = new Map(map.symbols.map((s) => [s.name, s.row]));
-    const right = (c) => c.left + c.width;
-    const centre = (c) => c.left + c.width / 2;
-
-    // The picture, and what the form lays over it (the bubble's text, its button).
-    const picture = form.controls.find((c) => c.kind === "TImage") || null;
-    const onPicture = picture
-      ? form.controls.filter(
-          (c) =>
-            c !== picture &&
-            c.left >= picture.left &&
-            c.top >= picture.top &&
-            right(c) <= right(picture) &&
-            c.top + c.height <= picture.top + picture.height,
-        )
-      : [];
-
-    // The rows of boxes: each symbol goes with its nearest box of the row (the one on its left when
-    // both are as near), and a box with the symbols that go with it is never broken.
-    const rows = [];
-    for (const [name, b] of boxes) {
-      if (!rows[b.row]) rows[b.row] = { boxes: [], symbols: [] };
-      rows[b.row].boxes.push(byName.get(name));
-    }
-    for (const [name, row] of symbolRows) rows[row].symbols.push(byName.get(name));
-    const described = [];
-    for (const row of rows) {
-      if (!row) continue;
-      row.boxes.sort((a, b) => a.left - b.left);
-      const clusters = new Map(row.boxes.map((b) => [b.name, { before: [], after: [] }]));
-      for (const s of row.symbols) {
-        const c = centre(s);
-        const leftBox = [...row.boxes].reverse().find((b) => right(b) <= c);
-        const rightBox = row.boxes.find((b) => b.left >= c);
-        const toLeft = leftBox && (!rightBox || c - right(leftBox) <= rightBox.left - c);
-        if (toLeft) clusters.get(leftBox.name).after.push(s);
-        else clusters.get(rightBox.name).before.push(s);
-      }
-      // Products, each of terms (a term begins at a sign box), each of clusters.
-      const products = [];
-      for (const b of row.boxes) {
-        const place = boxes.get(b.name);
-        const cluster = clusters.get(b.name);
-        const names = [...cluster.before.sort((x, y) => x.left - y.left), b, ...cluster.after.sort((x, y) => x.left - y.left)].map((c) => c.name);
-        let product = products[products.length - 1];
-        if (!product || product.number !== place.product) {
-          product = { number: place.product, terms: [] };
-          products.push(product);
-        }
-        if (!product.terms.length || place.sign) product.terms.push([]);
-        product.terms[product.terms.length - 1].push(names);
-      }
-      described.push({
-        top: Math.min(...row.boxes.map((b) => b.top)),
-        lead: clusters.get(row.boxes[0].name).before.map((c) => c.name), // the "=" and what follows it
-        units: products.map((p) => p.terms),
-        names: products.flatMap((p) => p.terms.flat(2)),
-      });
-    }
-    described.sort((a, b) => a.top - b.top);
-    const firstRowTop = described.length ? described[0].top : Infinity;
-
-    // The rest: above the rows, bands of the controls that stand side by side (a label with the
-    // control it names kept together); in the rows' height, the controls that follow a row
-    // ("Valider", at the top of the row it validates).
-    const placed = new Set([...(picture ? [picture.name] : []), ...onPicture.map((c) => c.name), ...described.flatMap((r) => r.names)]);
-    const rest = form.controls.filter((c) => !placed.has(c.name));
-    const above = rest.filter((c) => c.top < firstRowTop).sort((a, b) => a.top - b.top);
-    const bands = [];
-    for (const c of above) {
-      const band = bands.find((b) => b.some((d) => c.top < d.top + d.height && d.top < c.top + c.height));
-      if (band) band.push(c);
-      else bands.push([c]);
-    }
-    const bandUnits = bands.map((band) => {
-      band.sort((a, b) => a.left - b.left);
-      const units = [];
-      for (const c of band) {
-        const buddyOf = band.find((d) => d.buddy === c.name);
-        if (buddyOf) continue; // with its label
-        units.push(c.buddy && byName.has(c.buddy) ? [c.name, c.buddy] : [c.name]);
-      }
-      return units;
-    });
-    return {
-      bands: bandUnits,
-      rows: described,
-      followers: rest.filter((c) => c.top >= firstRowTop).map((c) => c.name),
-      picture: picture ? picture.name : null,
-      bubbleWidth: picture ? picture.width : 0, // the bubble at most as wide as the form's picture
-      bubbleTexts: onPicture.filter((c) => c.kind === "TLabel").map((c) => c.name),
-      bubbleButtons: onPicture.filter((c) => c.kind !== "TLabel").map((c) => c.name),
-    };
-  }
+  // The arrangement's sizes and the board's structure (its bands, rows of boxes, followers and
+  // bubble), read from the window description and the board's map when the page is made
+  // (web/narrow_arrangement.py), which also writes the first frame's style from them.
+  const Sizes = FORM.narrowSizes;
 
   function leaves(unit) {
     return Array.isArray(unit) ? unit.flatMap(leaves) : [unit];
@@ -232,7 +130,8 @@
 
   // A control's size in the narrow arrangement, set on it (the page then measures it): what a
   // finger presses at least Sizes.target square, a label as large as its text, the bubble's text
-  // in its bubble, the picture the owl alone; nothing wider than the board.
+  // in its bubble, the picture the owl alone; nothing wider than the board. (The first frame's
+  // style gives the controls the window shows as it opens the same: narrow_arrangement.py.)
   function narrowSize(structure, c, e, inner, pictureShown) {
     // (Set over the form's place and size, which the page's style gives every control.)
     const target = (n) => Math.max(n, Sizes.target);
@@ -279,14 +178,14 @@
   //
   // `controls()` is the board's map of name -> element, `placeAsForm(c, e, narrow)` puts a control
   // back at its place in the form (or, narrow, readies it for the narrow arrangement). The page's
-  // opening (opening.js) has given the board the first frame's scale already where the form
-  // fits; where it does not, it runs this before the first paint, and the board is not shown
-  // before it is arranged (unarranged.css).
+  // opening (opening.js) has given the board its first frame already: where the form fits, its
+  // scale; where it does not, the narrow arrangement, laid out by the page's style
+  // (unarranged.css), which this then keeps.
   function layOut(board, controls, placeAsForm) {
     const byName = new Map(FORM.controls.map((c) => [c.name, c]));
-    const structure = describe(FORM, FORM.boardMap);
+    const structure = FORM.structure;
     let laidOut = false; // whether the page has been laid out yet
-    let narrow = false;
+    let narrow = null; // (not arranged yet)
     // The window's size, read again only when it may have changed (a resize, a zoom, a scroll bar
     // that comes or goes): read at each arrangement, after a handler's changes, it would lay the
     // page out once more than the arrangement's own measures do.
@@ -380,12 +279,12 @@
       arrange,
       windowChanged,
       get narrow() {
-        return narrow;
+        return narrow === true;
       },
       watch: (e) => resized.observe(e),
       unwatchAll: () => resized.disconnect(),
     };
   }
 
-  app.Arrangement = { Sizes, describe, places, layOut };
+  app.Arrangement = { Sizes, places, layOut };
 })((window.Algebrino = window.Algebrino || {}));

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 L'équipe ALGEBRINO
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's board, started by the opening (opening.js): the controls of the window
-// description, written into the page, arranged (arrangement.js; on a screen smaller than the
-// form before the first paint, else after it, the opening having scaled the board) and, once
-// that first frame is painted, bound to what they do (controls.js), what was pressed before
-// handed to them; then, once the board is painted with its fonts, the rest of the page's script
+// The page's board, started by the opening (opening.js) once the first frame is painted: the
+// controls of the window description, written into the page and laid out for that frame by the
+// opening and the page's style, arranged (arrangement.js) and bound to what they do
+// (controls.js), what was pressed before handed to them; then, once the board is painted with its fonts, the rest of the page's script
 // run (what the rules' window needs: its view, view.js, the live regions, the record, the voice,
 // the warm-up) and the rules compiled and their window made on the controls' view. What the
 // pupil does is handed to the rules: clicks, taps and gestures (gestures.js), typing
@@ -239,9 +238,9 @@
         "Ouvrez cette page dans un autre navigateur, ou sans ce réglage.",
     );
   } else {
-    // The board painted by the parser, arranged (on a screen smaller than the form, before the
-    // first frame; else the opening has scaled it), and bound once that frame is painted; the
-    // rules' WebAssembly compiled from the page itself once it is painted with its fonts.
+    // The board painted by the parser (scaled by the opening, or on a small screen laid out by the
+    // page's style), arranged and bound; the rules' WebAssembly compiled from the page itself once
+    // it is painted with its fonts.
     layout = app.Arrangement.layOut(board, () => controls, app.Controls.placeAsForm);
     adoptBoard(false);
     document.documentElement.classList.add("arranged"); // (the page's style no longer lays it out)

@@ -3,18 +3,18 @@
 
 // The page's opening (Algebrino.Opening), the one script of its head: the board, written into
 // the page, is painted by the parser without waiting for the board's script. In a window the
-// form fits, the board's scale is set here (the same the arrangement gives it, arrangement.js),
-// and the board's script (#board-script, in the page as text: the window description and what
-// binds and arranges the board) is run once the first frame is painted. On a screen smaller than
-// the form, the narrow arrangement measures the board: its script is run as soon as the board is
-// parsed, to arrange it before the first paint, and binds it after. The first control has the
-// focus from then. A press that comes before the board is bound is kept and handed to it once it
-// is.
+// form fits, the board's scale is set here (the same the arrangement gives it, arrangement.js);
+// on a screen smaller than the form, the page is said narrow here, and the page's style lays the
+// board's first frame out in the narrow arrangement (unarranged.css). The board's script
+// (#board-script, in the page as text: the window description and what binds and arranges the
+// board) is run once the first frame is painted. The first control has the focus from then. A
+// press that comes before the board is bound is kept and handed to it once it is.
 //
 //   FORM_SIZE                      the form's width and height, before this script in the page
 //   Algebrino.Opening.smallWindow  the media query of a window smaller than the form
-//   Algebrino.Opening.runBoard()   the board's script run, now or after the first frame (the
-//                                  page calls it once the board and its script are parsed)
+//   Algebrino.Opening.runBoard()   the first control focused, the board's script run after the
+//                                  first frame (the page calls it once the board and its script
+//                                  are parsed)
 //   Algebrino.Opening.afterFirstFrame(act)
 //                                  act() once the first frame is painted (at once after it)
 //   Algebrino.Opening.bound()      the presses kept, handed to the board's controls and listeners
@@ -31,10 +31,10 @@
 
   // A window smaller than the form in either direction: the narrow arrangement's (arrangement.js).
   const smallWindow = `(max-width: ${FORM_SIZE.width - 1}px), (max-height: ${FORM_SIZE.height - 1}px)`;
-  const small = matchMedia(smallWindow).matches;
+  if (matchMedia(smallWindow).matches) root.classList.add("narrow");
   // Else the form's arrangement scaled to fill the window: as the page opens, its window's size
   // is the browser's (nothing scrolls) and the browser's zoom is the page's 100 %.
-  if (!small) root.style.setProperty("--board-scale", String(Math.min(innerWidth / FORM_SIZE.width, innerHeight / FORM_SIZE.height)));
+  else root.style.setProperty("--board-scale", String(Math.min(innerWidth / FORM_SIZE.width, innerHeight / FORM_SIZE.height)));
 
   // What the pupil does before the board is bound: kept as the browser gave it, then handed to
   // the element it went to, as the same event, once the board listens. The keys the board takes
@@ -84,9 +84,8 @@
   }
 
   function runBoard() {
-    if (small) run("board-script");
     focusFirst();
-    if (!small) afterFirstFrame(() => run("board-script"));
+    afterFirstFrame(() => run("board-script"));
   }
 
   app.Opening = { smallWindow, runBoard, afterFirstFrame, bound, run, focusFirst };

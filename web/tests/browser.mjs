@@ -114,6 +114,36 @@ export const OpeningScreens = {
   phone: { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
 };
 
+// Each shown control of the board's [left, top, width, height], as the page lays it out now: run
+// in the page.
+export function boardPlaces() {
+  const places = {};
+  for (const e of document.querySelectorAll("#board .control")) {
+    if (e.hidden) continue;
+    const r = e.getBoundingClientRect();
+    places[e.id] = [r.left, r.top, r.width, r.height];
+  }
+  return places;
+}
+
+// The board as the page first paints it, before the board's script arranges it (the page's style
+// alone, and what the opening's script gives it: the scale, or the page said narrow), against the
+// board as the script has arranged it: each shown control's place and size in both (boardPlaces),
+// and those more than a pixel and a half apart (the first frame's read with the script's own
+// places and sizes taken off again: the page is left so).
+export async function firstFrameAgainstArranged(page) {
+  const arranged = await page.evaluate(boardPlaces);
+  await page.evaluate(() => {
+    document.documentElement.classList.remove("arranged");
+    for (const e of [document.getElementById("board"), ...document.querySelectorAll("#board *")]) e.removeAttribute("style");
+  });
+  const first = await page.evaluate(boardPlaces);
+  const moved = Object.keys(arranged)
+    .filter((name) => !first[name] || first[name].some((v, i) => Math.abs(v - arranged[name][i]) > 1.5))
+    .map((name) => [name, first[name], arranged[name]]);
+  return { first, arranged, moved };
+}
+
 // Every text the page's live regions receive, in order, as a screen reader is told of it: run in
 // the page, before its scripts or after.
 export function watchAnnouncements() {

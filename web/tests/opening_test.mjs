@@ -4,28 +4,27 @@
 // The page's opening in Chromium, its processor slowed six times as a low-end phone's, at the
 // desktop's size and on a phone's screen:
 // - the board is in the page before any script runs: painted first, before the rules are ready,
-//   with its controls where the form puts them (the desktop), or not shown at all (the phone,
-//   never another arrangement that would move) should the browser paint before the board's
-//   script has run, and said busy to a screen reader until they are, its largest text (the
-//   browser's largest contentful paint) painted before they are too; the first frame that shows
-//   it has each control where it stays once the rules are ready (on the phone the narrow
-//   arrangement, not a flash of another);
+//   with its controls where the form puts them (the desktop), or laid out by the page's style
+//   alone in the narrow arrangement its script then keeps (the phone), and said busy to a screen
+//   reader until they are, its largest text (the browser's largest contentful paint) painted
+//   before they are too; the first frame that shows it has each control where it stays once the
+//   rules are ready (on the phone the narrow arrangement, not a flash of another);
 // - what a pupil does in the first frames, before the rules are ready ("Nouvelle consigne"
 //   pressed twice, F2, the level typed), at the keyboard through the browser's own input sent as
 //   the board appears, is held and carried out once each, in order, when they are: the board
 //   shows the reference model's statement after the same actions, said when drawn and said
 //   again, nothing lost. The processor is slowed twenty times there, so that the test's
 //   presses, a round trip each, land before the rules are ready; a machine fast enough to have
-//   them ready first is given eight openings, one of which must see both presses held. At the
-//   desktop's size, where the board's script runs once the first frame is painted, one of them
-//   must see the first press come before the board was bound too.
+//   them ready first is given eight openings, one of which must see both presses held. The
+//   board's script runs once the first frame is painted: one of them must see the first press
+//   come before the board was bound too.
 // - a press after the rules are ready is carried out at once, as ever; "Quitter" then gives the
 //   board as the page opened it.
 //
 //   node opening_test.mjs NODE_MODULES PAGE ORACLE
 
 import { pathToFileURL } from "node:url";
-import { check, endChecks, exerciseOf, formControls, launch, loadPlaywright, OpeningScreens as Screens, seededRandom, watchAnnouncements } from "./browser.mjs";
+import { boardPlaces, check, endChecks, exerciseOf, firstFrameAgainstArranged, formControls, launch, loadPlaywright, OpeningScreens as Screens, seededRandom, watchAnnouncements } from "./browser.mjs";
 import { spawnSync } from "node:child_process";
 
 const [modules, pageFile, oracle] = process.argv.slice(2);
@@ -89,17 +88,7 @@ async function opened(screen, slowdown = 6, placesShown = false) {
       };
       requestAnimationFrame(frame);
     });
-  await page.addInitScript(() => {
-    window.__places = () => {
-      const places = {};
-      for (const e of document.querySelectorAll("#board > .control")) {
-        if (e.hidden) continue;
-        const r = e.getBoundingClientRect();
-        places[e.id] = [r.left, r.top, r.width, r.height];
-      }
-      return places;
-    };
-  });
+  await page.addInitScript({ content: `window.__places = ${boardPlaces};` });
   let there;
   const boardThere = new Promise((resolve) => (there = resolve));
   await page.exposeFunction("__boardThere", () => there());
@@ -107,25 +96,12 @@ async function opened(screen, slowdown = 6, placesShown = false) {
   return { context, page, problems, boardThere };
 }
 
-// Where the first frame shows the controls, before the board's script arranges them (the page's
-// style alone, and the scale the opening gives it): [left, top, centre x, centre y] of each
-// control, the right of the rightmost, and whether the board is shown at all.
+// The first frames' board against the arranged one, once the rules are ready.
 async function firstFrame(screen) {
   const { context, page } = await opened(screen);
   await ready(page);
-  const places = await page.evaluate(() => {
-    document.documentElement.classList.remove("arranged", "narrow");
-    for (const e of [document.getElementById("board"), ...document.querySelectorAll("#board > *")]) e.removeAttribute("style");
-    const places = {};
-    let right = 0;
-    for (const e of document.querySelectorAll("#board > .control")) {
-      if (e.hidden) continue;
-      const r = e.getBoundingClientRect();
-      places[e.id] = [r.left, r.top, r.left + r.width / 2, r.top + r.height / 2];
-      right = Math.max(right, r.right);
-    }
-    return { places, right, width: document.documentElement.clientWidth, shown: getComputedStyle(document.getElementById("board")).visibility !== "hidden" };
-  });
+  await page.waitForTimeout(200);
+  const places = await firstFrameAgainstArranged(page);
   await context.close();
   return places;
 }
@@ -172,21 +148,27 @@ for (const screen of Object.keys(Screens)) {
     await context.close();
   }
 
-  // Before the board's script: the controls where the form puts them, or on a phone nothing.
-  const first = await firstFrame(screen);
-  const form = formControls().get("Button1").rect;
-  if (screen === "desktop")
+  // Before the board's script: the controls where the form puts them, or on a phone where the
+  // narrow arrangement keeps them.
+  const { first, arranged, moved } = await firstFrame(screen);
+  if (screen === "desktop") {
+    const form = formControls().get("Button1").rect;
     check(
       "desktop: in the first frames the controls stand where the form puts them",
-      Math.abs(first.places.Button1[0] - form[0]) < 1 && Math.abs(first.places.Button1[1] - form[1]) < 1,
-      JSON.stringify(first.places.Button1),
+      Math.abs(first.Button1[0] - form[0]) < 1 && Math.abs(first.Button1[1] - form[1]) < 1,
+      JSON.stringify(first.Button1),
     );
-  else check("phone: in the first frames, before its script has arranged it, the board is not shown", !first.shown, JSON.stringify(first));
+  } else
+    check(
+      "phone: in the first frames, before its script has arranged it, the page's style lays the board out as the script keeps it",
+      Object.keys(arranged).length > 0 && moved.length === 0,
+      JSON.stringify(moved),
+    );
 
   // A pupil at the first frames, the rules not ready yet: presses sent as the board appears.
   let held = false;
   let beforeBound = false; // a press came before the board's script had bound it
-  for (let attempt = 0; attempt < Openings && !(held && (beforeBound || screen !== "desktop")); ++attempt) {
+  for (let attempt = 0; attempt < Openings && !(held && beforeBound); ++attempt) {
   const { context, page, problems, boardThere } = await opened(screen, HeldSlowdown);
   await boardThere;
   // At the keyboard, from the control the board gives the focus as it opens ("Nouvelle
@@ -246,7 +228,7 @@ for (const screen of Object.keys(Screens)) {
   await context.close();
   }
   check(`${screen}: presses made before the rules were ready were held (in one of ${Openings} openings)`, held);
-  if (screen === "desktop") check(`desktop: a press made before the board was bound was handed to it (in one of ${Openings} openings)`, beforeBound);
+  check(`${screen}: a press made before the board was bound was handed to it (in one of ${Openings} openings)`, beforeBound);
 }
 
 await browser.close();

@@ -136,7 +136,7 @@ const browser = await launch(playwright);
   await page.screenshot({ path: path.join(outputDir, "page-start.png") });
   const rects = await page.evaluate(() => {
     const out = {};
-    for (const e of document.querySelectorAll("#board > .control")) {
+    for (const e of document.querySelectorAll("#board .control")) {
       e.hidden = false;
       const r = e.getBoundingClientRect();
       out[e.id] = [r.left, r.top, r.width, r.height];

@@ -10,7 +10,7 @@ export async function measure(page) {
   return page.evaluate(() => {
     const root = document.documentElement;
     const controls = [];
-    for (const e of document.querySelectorAll("#board > .control")) {
+    for (const e of document.querySelectorAll("#board .control")) {
       if (e.hidden || getComputedStyle(e).display === "none") continue;
       const r = e.getBoundingClientRect();
       controls.push({

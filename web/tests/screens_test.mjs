@@ -4,8 +4,9 @@
 // The page on the screens pupils have, in Chromium: phones and tablets of real sizes in both
 // orientations (touch, a mobile viewport, 2 to 3 device pixels a CSS pixel), a computer's window
 // zoomed to 200 and 400 %, the pupil's own text spacing, the system's high-contrast colours. In
-// each: everything within reach (no horizontal scrolling, every control on the screen or
-// scrolled to), nothing over anything else, targets a finger can press, axe-core's WCAG 2.2 AA;
+// each: the first frame, laid out before the board's script runs, the board it keeps; everything
+// within reach (no horizontal scrolling, every control on the screen or scrolled to), nothing
+// over anything else, targets a finger can press, axe-core's WCAG 2.2 AA;
 // text that grows with the zoom; a wrong box told from a right one without its colour. And in
 // Firefox, whose scroll bar takes room, a board that grows taller than the window.
 //
@@ -19,6 +20,7 @@ import {
   contrast,
   control,
   endChecks,
+  firstFrameAgainstArranged,
   formControls,
   launch,
   launchFirefox,
@@ -81,14 +83,18 @@ for (const [width, height, deviceScaleFactor] of Devices) {
     await page.waitForTimeout(100);
     for (const p of reachProblems(await measure(page), onPicture)) problems.push(`${state}: ${p}`);
     for (const p of pageProblems) problems.push(`${state}: ${p}`);
-    if (state !== "open") {
+    if (state === "open") {
+      // The first frame, laid out before the board's script runs, is the board it then keeps.
+      const { arranged, moved } = await firstFrameAgainstArranged(page);
+      if (!Object.keys(arranged).length || moved.length) problems.push(`the first frame moves once arranged: ${JSON.stringify(moved)}`);
+    } else {
       axeOk = (await axeAudit(modules, page, `${size}, ${state}`)) && axeOk;
       if ((size === "390x844" || size === "820x1180") && state !== "statement")
         await page.screenshot({ path: path.join(outputDir, `screen-${size}.png`), fullPage: true });
     }
     await context.close();
   }
-  check(`${size}: everything within reach, nothing over anything, targets large enough`, problems.length === 0, problems.join("; "));
+  check(`${size}: the first frame the board it keeps, everything within reach, nothing over anything, targets large enough`, problems.length === 0, problems.join("; "));
   check(`${size}: axe-core finds nothing`, axeOk);
 }
 
@@ -217,7 +223,7 @@ for (const viewport of [
   });
   await page.waitForTimeout(200);
   const spilled = await page.evaluate(() =>
-    [...document.querySelectorAll("#board > .label, #board > button")]
+    [...document.querySelectorAll("#board .label, #board button")]
       .filter((e) => !e.hidden && e.textContent && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1))
       .map((e) => `${e.id} ${e.scrollWidth}x${e.scrollHeight} in ${e.clientWidth}x${e.clientHeight}`),
   );
