@@ -101,7 +101,7 @@ def board_markup(controls, stacks, picture, pairs, line_ends):
                 % ("italic " if "italic" in style else "", "bold " if "bold" in style else "", f["pixelHeight"], stacks[f["family"]])
             )
         rules.append("#%s{%s}" % (c["name"], ";".join(place)))
-    parts = []
+    markup = []
     for c in controls:
         if c["name"] in pairs:
             continue  # with the control it names
@@ -109,11 +109,11 @@ def board_markup(controls, stacks, picture, pairs, line_ends):
         if label:
             # (The control's list before the box, which holds only the two.)
             inner = elements[c["name"]]
-            parts += inner[:-1] + ['<span class="unit" id="unit-%s">' % c["name"]] + elements[label] + inner[-1:] + ["</span>"]
+            markup += inner[:-1] + ['<span class="unit" id="unit-%s">' % c["name"]] + elements[label] + inner[-1:] + ["</span>"]
         else:
-            parts += elements[c["name"]]
-    parts += ['<span class="line-end" id="line-end-%d"></span>' % (n + 1) for n in range(line_ends)]
-    return "".join(parts), "\n".join(rules)
+            markup += elements[c["name"]]
+    markup += ['<span class="line-end" id="line-end-%d"></span>' % (n + 1) for n in range(line_ends)]
+    return "".join(markup), "\n".join(rules)
 
 
 def overlap(a, b):
