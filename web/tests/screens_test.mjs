@@ -8,7 +8,8 @@
 // within reach (no horizontal scrolling, every control on the screen or scrolled to), nothing
 // over anything else, targets a finger can press, axe-core's WCAG 2.2 AA;
 // text that grows with the zoom; a wrong box told from a right one without its colour. And in
-// Firefox, whose scroll bar takes room, a board that grows taller than the window.
+// Firefox, its first frame, and, its scroll bar taking room, a board that grows taller than the
+// window.
 //
 //   node screens_test.mjs NODE_MODULES PAGE ORACLE FORM_UI OUTPUT_DIR
 
@@ -304,6 +305,18 @@ await browser.close();
 // window, makes room for it; nothing goes sideways or under it.
 {
   const firefox = await launchFirefox(playwright);
+  // Its first frame, laid out by the page's style before the board's script runs, is the board it
+  // keeps there too.
+  for (const viewport of [
+    { width: 360, height: 640 },
+    { width: 900, height: 300 },
+  ]) {
+    const { context, page } = await openPage(firefox, pageFile, seed, viewport);
+    await page.waitForTimeout(200);
+    const { arranged, moved } = await firstFrameAgainstArranged(page);
+    check(`Firefox, ${viewport.width}x${viewport.height}: the first frame the board it keeps`, Object.keys(arranged).length > 0 && moved.length === 0, JSON.stringify(moved));
+    await context.close();
+  }
   for (const viewport of [
     { width: 420, height: 500 },
     { width: 900, height: 300 },
