@@ -3,15 +3,15 @@
 
 // The page's board, started by the opening (opening.js) once the first frame is painted: the
 // controls of the window description, written into the page and laid out for that frame by the
-// opening and the page's style, arranged (arrangement.js) and bound to what they do
-// (controls.js), what was pressed before handed to them; then, once the board is painted with its fonts, the rest of the page's script
-// run (what the rules' window needs: its view, view.js, the live regions, the record, the voice,
-// the warm-up) and the rules compiled and their window made on the controls' view. What the
-// pupil does is handed to the rules: clicks, taps and gestures (gestures.js), typing
-// (typing.js), keys; a press that comes before the rules are ready is held, and carried out once
-// they are. The learning platform's record is fed with the rules' verdicts (learning_record.js);
-// reading aloud (voice.js); the rules warmed up (warm_up.js). FORM and the files named before
-// this one are in the same script; the rest of the page's script and the rules'
+// opening and the page's style, arranged (arrangement.js) and bound to what they do (controls.js),
+// what was pressed before handed to them; then, once the board is painted with its fonts, the rest
+// of the page's script run (what the rules' window needs: its view, view.js, the live regions, the
+// record, the voice, the warm-up) and the rules compiled and their window made on the controls'
+// view. What the pupil does is handed to the rules: clicks, taps and gestures (gestures.js),
+// typing (typing.js), keys; a press that comes before the rules are ready is held, and carried out
+// once they are. The learning platform's record is fed with the rules' verdicts
+// (learning_record.js); reading aloud (voice.js); the rules warmed up (warm_up.js). FORM and the
+// files named before this one are in the same script; the rest of the page's script and the rules'
 // (AlgebrinoRules) come after it, as text, in the order the page is made with (make_page.py).
 
 "use strict";

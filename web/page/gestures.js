@@ -17,15 +17,17 @@
 
   // A double-tap: two taps in a row on the same element, the second within 400 ms of the first.
   // The browser may make a dblclick of it too: a dblclick that follows touches is left to this.
-  let lastTap = { target: null, time: -Infinity }; // (event times count from the page's opening)
+  let lastTap = { target: null, time: -Infinity }; // (event times count from the page's opening;
+  // a press the opening kept before the board was bound, from when it came: opening.js)
   let doubleTapped = null; // the element of the double-tap the current pointerup ends
   document.addEventListener(
     "pointerup",
     (event) => {
       if (event.pointerType !== "touch") return;
-      const double = event.target === lastTap.target && event.timeStamp - lastTap.time < 400;
+      const time = app.Opening.timeOf(event);
+      const double = event.target === lastTap.target && time - lastTap.time < 400;
       doubleTapped = double ? event.target : null;
-      lastTap = double ? { target: null, time: -Infinity } : { target: event.target, time: event.timeStamp };
+      lastTap = double ? { target: null, time: -Infinity } : { target: event.target, time };
     },
     true,
   );
@@ -42,14 +44,14 @@
   function watchLongPress(e, act) {
     let down = null;
     e.addEventListener("pointerdown", (event) => {
-      down = event.pointerType === "touch" ? { x: event.clientX, y: event.clientY, time: event.timeStamp } : null;
+      down = event.pointerType === "touch" ? { x: event.clientX, y: event.clientY, time: app.Opening.timeOf(event) } : null;
     });
     e.addEventListener("pointermove", (event) => {
       if (down && Math.hypot(event.clientX - down.x, event.clientY - down.y) > 10) down = null;
     });
     e.addEventListener("pointercancel", () => (down = null));
     e.addEventListener("pointerup", (event) => {
-      const held = down && event.timeStamp - down.time >= 600;
+      const held = down && app.Opening.timeOf(event) - down.time >= 600;
       down = null;
       if (!held) return;
       longPressed = e;

@@ -19,6 +19,9 @@
 //                                  act() once the first frame is painted (at once after it)
 //   Algebrino.Opening.bound()      the presses kept, handed to the board's controls and listeners
 //                                  now bound, in order
+//   Algebrino.Opening.timeOf(event)
+//                                  when the pupil's press came (for one handed on, the moment of
+//                                  the press kept, not of its copy)
 //   Algebrino.Opening.run(id)      a script of the page kept as text (#id) run as the page's own
 //                                  (the page's policy allows each by its hash)
 //   Algebrino.Opening.focusFirst() the focus to the first control of the board
@@ -37,20 +40,32 @@
   else root.style.setProperty("--board-scale", String(Math.min(innerWidth / FORM_SIZE.width, innerHeight / FORM_SIZE.height)));
 
   // What the pupil does before the board is bound: kept as the browser gave it, then handed to
-  // the element it went to, as the same event, once the board listens. The keys the board takes
-  // for itself do nothing of the browser's meanwhile either: F1 (the browser's help), F2 and F4,
-  // Enter on a button (no button is the window's default).
+  // the element it went to, as the same event, once the board listens, with the moment it came
+  // (timeOf: a long press or a double-tap begun meanwhile is timed from the pupil's own press).
+  // What the board takes for itself does nothing of the browser's meanwhile either: F1 (the
+  // browser's help), F2 and F4, Enter on a button (no button is the window's default), a right
+  // click on the board (the owl's and "Écouter"'s is theirs: no browser's menu before it).
   const kinds = ["pointerdown", "pointerup", "pointercancel", "click", "dblclick", "contextmenu", "keydown", "input"];
   const kept = [];
+  const cameAt = new WeakMap(); // an event handed on -> when the pupil's own came
   function keep(event) {
     if (!event.isTrusted) return;
     if (event.type === "keydown" && (["F1", "F2", "F4"].includes(event.key) || (event.key === "Enter" && event.target.tagName === "BUTTON"))) event.preventDefault();
+    if (event.type === "contextmenu" && event.target.closest && event.target.closest("#board")) event.preventDefault();
     kept.push(event);
   }
   for (const kind of kinds) document.addEventListener(kind, keep, true);
   function bound() {
     for (const kind of kinds) document.removeEventListener(kind, keep, true);
-    for (const event of kept.splice(0)) if (event.target.isConnected) event.target.dispatchEvent(new event.constructor(event.type, event));
+    for (const event of kept.splice(0)) {
+      if (!event.target.isConnected) continue;
+      const copy = new event.constructor(event.type, event);
+      cameAt.set(copy, event.timeStamp);
+      event.target.dispatchEvent(copy);
+    }
+  }
+  function timeOf(event) {
+    return cameAt.has(event) ? cameAt.get(event) : event.timeStamp;
   }
 
   function run(id) {
@@ -88,5 +103,5 @@
     afterFirstFrame(() => run("board-script"));
   }
 
-  app.Opening = { smallWindow, runBoard, afterFirstFrame, bound, run, focusFirst };
+  app.Opening = { smallWindow, runBoard, afterFirstFrame, bound, timeOf, run, focusFirst };
 })((window.Algebrino = window.Algebrino || {}));

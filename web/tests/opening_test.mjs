@@ -18,6 +18,8 @@
 //   them ready first is given eight openings, one of which must see both presses held. The
 //   board's script runs once the first frame is painted: one of them must see the first press
 //   come before the board was bound too.
+// - a right click on "Écouter" before the board is bound (the desktop's size): no menu of the
+//   browser's, the click handed to "Écouter" once it is bound;
 // - a press after the rules are ready is carried out at once, as ever; "Quitter" then gives the
 //   board as the page opened it.
 //
@@ -60,6 +62,10 @@ async function opened(screen, slowdown = 6, placesShown = false) {
         (event) => event.isTrusted && window.__pressed.push({ type, on: event.target.id || event.target.tagName, at: performance.now(), ready: document.body.dataset.ready === "true" }),
         true,
       );
+    // The context-menu events, the browser's own and the copies the page hands on, kept to read
+    // whether the page refused them.
+    window.__menus = [];
+    document.addEventListener("contextmenu", (event) => window.__menus.push(event), true);
     // The test is told as soon as the board's script has bound its controls and given the first
     // one the focus, as a window that opens does.
     const bound = (event) => {
@@ -228,6 +234,38 @@ for (const screen of Object.keys(Screens)) {
   await context.close();
   }
   check(`${screen}: presses made before the rules were ready were held (in one of ${Openings} openings)`, held);
+
+  // At the desktop's size, a right click on "Écouter" as the board appears, before it is bound: no
+  // menu of the browser's (its event refused), and the click handed to "Écouter" once it is bound,
+  // where it is taken as its own (which turns the reading mode on: page_voice).
+  if (screen === "desktop") {
+    let rightClicked = false;
+    for (let attempt = 0; attempt < Openings && !rightClicked; ++attempt) {
+      const { context, page, problems, boardThere } = await opened(screen, HeldSlowdown);
+      // (Where the first frame shows "Écouter": where the board keeps it, tested above.)
+      const [left, top, width, height] = arranged.Button5;
+      await boardThere;
+      await page.mouse.click(left + width / 2, top + height / 2, { button: "right" });
+      await ready(page);
+      const [menus, bound] = await page.evaluate(() => [
+        window.__menus.map((event) => ({ trusted: event.isTrusted, on: event.target.id, at: event.timeStamp, refused: event.defaultPrevented })),
+        performance.getEntriesByName("board-bound")[0].startTime,
+      ]);
+      const own = menus.filter((m) => m.trusted);
+      if (own.length !== 1 || own[0].at >= bound) {
+        // The board was bound before the click: this opening proves nothing of it.
+        await context.close();
+        continue;
+      }
+      rightClicked = true;
+      const handed = menus.filter((m) => !m.trusted);
+      check("desktop: a right click on Écouter before the board was bound shows no browser's menu", own[0].refused, JSON.stringify(menus));
+      check("desktop: ... and is handed to Écouter, once, which takes it as its own", handed.length === 1 && handed[0].on === "Button5" && handed[0].refused, JSON.stringify(menus));
+      check("desktop: nothing went wrong with the right click", problems.length === 0, problems.join("; "));
+      await context.close();
+    }
+    check(`desktop: a right click made before the board was bound (in one of ${Openings} openings)`, rightClicked);
+  }
   check(`${screen}: a press made before the board was bound was handed to it (in one of ${Openings} openings)`, beforeBound);
 }
 
