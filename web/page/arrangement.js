@@ -10,7 +10,8 @@
 // board's structure (FORM.structure: its bands, its rows as products, terms and clusters, what
 // follows a row, the bubble; web/narrow_arrangement.py reads it from the window description and
 // the board's map when the page is made). The order of the controls in the page, and so the
-// reading and tab order, is not touched.
+// reading and tab order, is not touched (the page is made with a label just before the control
+// it names, in a box of the two, for the first frame: make_page.py).
 //
 //   const layout = Algebrino.Arrangement.layOut(board, controls, placeAsForm);
 //   layout.arrange()          after any change of the board; layout.narrow: which one it is;

@@ -185,7 +185,9 @@ for (const screen of Object.keys(Screens)) {
   await page.keyboard.press("Tab");
   await page.keyboard.press("End");
   await page.keyboard.press("Backspace");
-  await page.keyboard.insertText("3");
+  // (A key, as a keyboard gives it, physical or on a screen: a text put in without its key, as an
+  // input method's, goes where the focus is; a box that is to take the focus takes it at a key.)
+  await page.keyboard.press("3");
   await ready(page);
   const pressed = await page.evaluate(() => window.__pressed);
   const clicks = pressed.filter((p) => p.type === "click");
