@@ -102,10 +102,11 @@ def board_markup(controls, stacks, picture, pairs, line_ends):
             )
         rules.append("#%s{%s}" % (c["name"], ";".join(place)))
     markup = []
+    label_of = {named: label for label, named in pairs.items()}
     for c in controls:
         if c["name"] in pairs:
             continue  # with the control it names
-        label = next((l for l, named in pairs.items() if named == c["name"]), None)
+        label = label_of.get(c["name"])
         if label:
             # (The control's list before the box, which holds only the two.)
             inner = elements[c["name"]]

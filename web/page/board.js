@@ -239,23 +239,21 @@
     );
   } else {
     // The board painted by the parser (scaled by the opening, or on a small screen laid out by the
-    // page's style), arranged and bound; the rules' WebAssembly compiled from the page itself once
-    // it is painted with its fonts.
+    // page's style), and this script run once that first frame is painted: the board arranged and
+    // bound; the rules' WebAssembly compiled from the page itself once it is painted with its fonts.
     layout = app.Arrangement.layOut(board, () => controls, app.Controls.placeAsForm);
     adoptBoard(false);
     document.documentElement.classList.add("arranged"); // (the page's style no longer lays it out)
     layout.arrange();
-    app.Opening.afterFirstFrame(() => {
-      bindControls();
-      app.Opening.bound(); // what was pressed before, handed to the board
-      performance.mark("board-bound"); // (web/tests/opening_test.mjs)
-    });
+    bindControls();
+    app.Opening.bound(); // what was pressed before, handed to the board
+    performance.mark("board-bound"); // (web/tests/opening_test.mjs)
     // The rules once the board is painted with its fonts (or, in a tab out of sight, which
     // paints nothing, a moment later) and their script, after this one in the page, has been
     // read by the parser. The board's texts show once their fonts are ready: compiled before that
     // frame, the rules would hold it back.
     const painted = new Promise((resolve) => {
-      app.Opening.afterFirstFrame(() => document.fonts.ready.then(() => requestAnimationFrame(() => setTimeout(resolve, 0))));
+      document.fonts.ready.then(() => requestAnimationFrame(() => setTimeout(resolve, 0)));
       setTimeout(resolve, 500);
     });
     const parsed = new Promise((resolve) => {

@@ -15,8 +15,6 @@
 //   Algebrino.Opening.runBoard()   the first control focused, the board's script run after the
 //                                  first frame (the page calls it once the board and its script
 //                                  are parsed)
-//   Algebrino.Opening.afterFirstFrame(act)
-//                                  act() once the first frame is painted (at once after it)
 //   Algebrino.Opening.bound()      the presses kept, handed to the board's controls and listeners
 //                                  now bound, in order
 //   Algebrino.Opening.timeOf(event)
@@ -81,27 +79,19 @@
     if (first) first.focus(); // (none where the board says it cannot work)
   }
 
-  // Once the first frame is painted (or, in a tab out of sight, which paints nothing, a moment
-  // later): what waits for it, run once, in order; at once after it.
-  let painted = false;
-  const waiting = [];
-  function afterFirstFrame(act) {
-    if (painted) return act();
-    waiting.push(act);
-    if (waiting.length > 1) return;
+  // The board's script once the first frame is painted (or, in a tab out of sight, which paints
+  // nothing, a moment later), once.
+  function runBoard() {
+    focusFirst();
+    let ran = false;
     const once = () => {
-      if (painted) return;
-      painted = true;
-      for (const next of waiting.splice(0)) next();
+      if (ran) return;
+      ran = true;
+      run("board-script");
     };
     requestAnimationFrame(() => setTimeout(once, 0));
     setTimeout(once, 500);
   }
 
-  function runBoard() {
-    focusFirst();
-    afterFirstFrame(() => run("board-script"));
-  }
-
-  app.Opening = { smallWindow, runBoard, afterFirstFrame, bound, timeOf, run, focusFirst };
+  app.Opening = { smallWindow, runBoard, bound, timeOf, run, focusFirst };
 })((window.Algebrino = window.Algebrino || {}));

@@ -138,10 +138,15 @@ export async function firstFrameAgainstArranged(page) {
     for (const e of [document.getElementById("board"), ...document.querySelectorAll("#board *")]) e.removeAttribute("style");
   });
   const first = await page.evaluate(boardPlaces);
-  const moved = Object.keys(arranged)
-    .filter((name) => !first[name] || first[name].some((v, i) => Math.abs(v - arranged[name][i]) > 1.5))
-    .map((name) => [name, first[name], arranged[name]]);
-  return { first, arranged, moved };
+  return { first, arranged, moved: placesMoved(arranged, first) };
+}
+
+// The controls of `places` (boardPlaces) that `other` does not have within a pixel and a half:
+// [name, its place in places, in other].
+export function placesMoved(places, other) {
+  return Object.keys(places)
+    .filter((name) => !other[name] || other[name].some((v, i) => Math.abs(v - places[name][i]) > 1.5))
+    .map((name) => [name, places[name], other[name]]);
 }
 
 // Every text the page's live regions receive, in order, as a screen reader is told of it: run in

@@ -26,7 +26,7 @@
 //   node opening_test.mjs NODE_MODULES PAGE ORACLE
 
 import { pathToFileURL } from "node:url";
-import { boardPlaces, check, endChecks, exerciseOf, firstFrameAgainstArranged, formControls, launch, loadPlaywright, OpeningScreens as Screens, seededRandom, watchAnnouncements } from "./browser.mjs";
+import { boardPlaces, check, endChecks, exerciseOf, firstFrameAgainstArranged, formControls, launch, loadPlaywright, OpeningScreens as Screens, placesMoved, seededRandom, watchAnnouncements } from "./browser.mjs";
 import { spawnSync } from "node:child_process";
 
 const [modules, pageFile, oracle] = process.argv.slice(2);
@@ -89,7 +89,7 @@ async function opened(screen, slowdown = 6, placesShown = false) {
     await page.addInitScript(() => {
       const frame = () => {
         const board = document.getElementById("board");
-        if (board && document.getElementById("Button1") && getComputedStyle(board).visibility !== "hidden") window.__shownPlaces = window.__places();
+        if (board && document.getElementById("Button1")) window.__shownPlaces = window.__places();
         else requestAnimationFrame(frame);
       };
       requestAnimationFrame(frame);
@@ -143,13 +143,9 @@ for (const screen of Object.keys(Screens)) {
     const { context, page } = await opened(screen, 6, true);
     await ready(page);
     await page.waitForTimeout(200);
-    const moved = await page.evaluate(() => {
-      const now = window.__places();
-      const shown = window.__shownPlaces || {};
-      // (Each control the first frame shows: the parser may have painted a part of the board.)
-      if (!shown.Button1) return [["the first frame's board", shown]];
-      return Object.keys(shown).filter((name) => !now[name] || now[name].some((v, i) => Math.abs(v - shown[name][i]) > 1.5)).map((name) => [name, shown[name], now[name]]);
-    });
+    const [shown, now] = await page.evaluate(() => [window.__shownPlaces || {}, window.__places()]);
+    // (Each control the first frame shows: the parser may have painted a part of the board.)
+    const moved = shown.Button1 ? placesMoved(shown, now) : [["the first frame's board", shown]];
     check(`${screen}: the first frame is the arrangement the board keeps once the rules are ready`, moved.length === 0, JSON.stringify(moved));
     await context.close();
   }
