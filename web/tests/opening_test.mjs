@@ -63,9 +63,10 @@ async function opened(screen, slowdown = 6, placesShown = false) {
         true,
       );
     // The context-menu events, the browser's own and the copies the page hands on, kept to read
-    // whether the page refused them.
+    // whether the page refused them, with the moment each was dispatched (an input event's own
+    // time is when the system had it, which may be before).
     window.__menus = [];
-    document.addEventListener("contextmenu", (event) => window.__menus.push(event), true);
+    document.addEventListener("contextmenu", (event) => window.__menus.push({ event, at: performance.now() }), true);
     // The test is told as soon as the board's script has bound its controls and given the first
     // one the focus, as a window that opens does.
     const bound = (event) => {
@@ -246,7 +247,7 @@ for (const screen of Object.keys(Screens)) {
       await page.mouse.click(left + width / 2, top + height / 2, { button: "right" });
       await ready(page);
       const [menus, bound] = await page.evaluate(() => [
-        window.__menus.map((event) => ({ trusted: event.isTrusted, on: event.target.id, at: event.timeStamp, refused: event.defaultPrevented })),
+        window.__menus.map(({ event, at }) => ({ trusted: event.isTrusted, on: event.target.id, at, refused: event.defaultPrevented })),
         performance.getEntriesByName("board-bound")[0].startTime,
       ]);
       const own = menus.filter((m) => m.trusted);
