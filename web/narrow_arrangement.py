@@ -134,9 +134,9 @@ def describe(controls, board_map):
 
 def narrow_size(c, structure, picture_shown):
     """A control's size in the narrow arrangement as declarations of the page's style (its width
-    at most the board's, by the first frame's style: unarranged.css): what a finger presses at least the target square, a label as
-    large as its text, the bubble's text in its bubble. The page's script gives each control the
-    same (narrowSize, arrangement.js)."""
+    at most the board's, by the first frame's style: unarranged.css): what a finger presses at
+    least the target square, a label as large as its text, the bubble's text in its bubble. The
+    page's script gives each control the same (narrowSize, arrangement.js)."""
     target = lambda n: max(n, SIZES["target"])
     px = lambda n: "%spx" % n
     if c["kind"] == "TLabel":
@@ -159,8 +159,9 @@ def first_frame(controls, structure):
     places them, each band's units wrapping as the script's lines do, a line's end between two
     bands. Returns the style's rules, the label of each unit of two kept with its control (name ->
     the control's name: the page writes the pair in a box of its own, #unit-NAME) and the number
-    of line ends the board needs (#line-end-1, ...). The first frame knows the bands and the bubble's text without its picture,
-    all the window shows as it opens; a description that shows more fails here."""
+    of line ends the board needs (#line-end-1, ...). The first frame knows the bands and the
+    bubble's text without its picture, all the window shows as it opens; a description that
+    shows more fails here."""
     by_name = {c["name"]: c for c in controls}
     shown = lambda name: by_name[name]["visible"]
     for name in [n for r in structure["rows"] for n in r["names"]] + structure["followers"] + structure["bubbleButtons"]:
@@ -171,10 +172,13 @@ def first_frame(controls, structure):
     order = 0
     line_ends = 0
 
+    def rule(selector, declarations):
+        rules.append("html.narrow:not(.arranged) %s{%s}" % (selector, ";".join(declarations)))
+
     def item(selector, declarations):
         nonlocal order
         order += 1
-        rules.append("html.narrow:not(.arranged) %s{order:%d;%s}" % (selector, order, ";".join(declarations)))
+        rule(selector, ["order:%d" % order] + declarations)
 
     def line_end():
         nonlocal order, line_ends
@@ -183,7 +187,7 @@ def first_frame(controls, structure):
         # A line of no height between two bands: the lines' gap on each side, as much more as a
         # band's gap is wider than two.
         margin = SIZES["bandGap"] - 2 * SIZES["lineGap"]
-        rules.append("html.narrow:not(.arranged) #line-end-%d{order:%d;margin-top:%dpx}" % (line_ends, order, margin))
+        rule("#line-end-%d" % line_ends, ["order:%d" % order, "margin-top:%dpx" % margin])
 
     for band in structure["bands"]:
         units = [[n for n in unit if shown(n)] for unit in band]
@@ -198,7 +202,7 @@ def first_frame(controls, structure):
                 pairs[label] = buddy
                 item("#unit-" + buddy, [])
                 for n in unit:
-                    rules.append("html.narrow:not(.arranged) #%s{%s}" % (n, ";".join(narrow_size(by_name[n], structure, picture_shown))))
+                    rule("#" + n, narrow_size(by_name[n], structure, picture_shown))
             else:
                 item("#" + unit[0], narrow_size(by_name[unit[0]], structure, picture_shown))
     texts = [n for n in structure["bubbleTexts"] if shown(n)]

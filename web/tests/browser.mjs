@@ -129,8 +129,9 @@ export function boardPlaces() {
 // The board as the page first paints it, before the board's script arranges it (the page's style
 // alone, and what the opening's script gives it: the scale, or the page said narrow), against the
 // board as the script has arranged it: each shown control's place and size in both (boardPlaces),
-// and those more than a pixel and a half apart (the first frame's read with the script's own
-// places and sizes taken off again: the page is left so).
+// those more than a pixel and a half apart, and whether the first frame is the board kept (a
+// board shown, nothing moved). The first frame's read with the script's own places and sizes
+// taken off again: the page is left so.
 export async function firstFrameAgainstArranged(page) {
   const arranged = await page.evaluate(boardPlaces);
   await page.evaluate(() => {
@@ -138,7 +139,8 @@ export async function firstFrameAgainstArranged(page) {
     for (const e of [document.getElementById("board"), ...document.querySelectorAll("#board *")]) e.removeAttribute("style");
   });
   const first = await page.evaluate(boardPlaces);
-  return { first, arranged, moved: placesMoved(arranged, first) };
+  const moved = placesMoved(arranged, first);
+  return { first, arranged, moved, kept: Object.keys(arranged).length > 0 && moved.length === 0 };
 }
 
 // The controls of `places` (boardPlaces) that `other` does not have within a pixel and a half:

@@ -153,7 +153,7 @@ for (const screen of Object.keys(Screens)) {
 
   // Before the board's script: the controls where the form puts them, or on a phone where the
   // narrow arrangement keeps them.
-  const { first, arranged, moved } = await firstFrame(screen);
+  const { first, arranged, moved, kept } = await firstFrame(screen);
   if (screen === "desktop") {
     const form = formControls().get("Button1").rect;
     check(
@@ -164,7 +164,7 @@ for (const screen of Object.keys(Screens)) {
   } else
     check(
       "phone: in the first frames, before its script has arranged it, the page's style lays the board out as the script keeps it",
-      Object.keys(arranged).length > 0 && moved.length === 0,
+      kept,
       JSON.stringify(moved),
     );
 

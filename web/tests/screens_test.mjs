@@ -86,8 +86,8 @@ for (const [width, height, deviceScaleFactor] of Devices) {
     for (const p of pageProblems) problems.push(`${state}: ${p}`);
     if (state === "open") {
       // The first frame, laid out before the board's script runs, is the board it then keeps.
-      const { arranged, moved } = await firstFrameAgainstArranged(page);
-      if (!Object.keys(arranged).length || moved.length) problems.push(`the first frame moves once arranged: ${JSON.stringify(moved)}`);
+      const { moved, kept } = await firstFrameAgainstArranged(page);
+      if (!kept) problems.push(`the first frame moves once arranged: ${JSON.stringify(moved)}`);
     } else {
       axeOk = (await axeAudit(modules, page, `${size}, ${state}`)) && axeOk;
       if ((size === "390x844" || size === "820x1180") && state !== "statement")
@@ -313,8 +313,8 @@ await browser.close();
   ]) {
     const { context, page } = await openPage(firefox, pageFile, seed, viewport);
     await page.waitForTimeout(200);
-    const { arranged, moved } = await firstFrameAgainstArranged(page);
-    check(`Firefox, ${viewport.width}x${viewport.height}: the first frame the board it keeps`, Object.keys(arranged).length > 0 && moved.length === 0, JSON.stringify(moved));
+    const { moved, kept } = await firstFrameAgainstArranged(page);
+    check(`Firefox, ${viewport.width}x${viewport.height}: the first frame the board it keeps`, kept, JSON.stringify(moved));
     await context.close();
   }
   for (const viewport of [
